@@ -63,15 +63,21 @@ void Context::print(const Table& table) const
 
 void Context::warn(std::string_view message) const
 {
-    // Messages of the programs use CR LF inside; one warning is one block here.
-    std::string text(message);
-    std::string clean;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r')
-            continue;
-        clean += text[i];
-    }
-    *err << "warning: " << clean << '\n';
+    std::string text = PlainLines(message);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    *err << "warning: " << text << '\n';
+}
+
+void Context::report(const veltrane::Message& message) const
+{
+    *err << "warning: " << PlainText(message) << '\n';
+}
+
+void Context::report(const veltrane::Messages& messages) const
+{
+    for (const auto& m : messages)
+        report(m);
 }
 
 std::filesystem::path Context::dataFile(std::string_view fileName, std::string_view programFolder) const

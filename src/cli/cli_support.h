@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/model/message.h"
+
 namespace CLI {
 class App;
 }
@@ -43,8 +45,13 @@ struct Context {
     Format outputFormat() const;
     //! Prints a table in the chosen format to `out`.
     void print(const Table& table) const;
-    //! A warning or notice the calculation gives and goes on after; to `err`.
+    //! A warning or notice the calculation gives and goes on after; to `err`
+    //! as "warning: " and the text with LF line ends only.
     void warn(std::string_view message) const;
+    //! A model's message to `err` the same way, its place first where it has
+    //! one. Whether a stopping message fails the command is the caller's call.
+    void report(const veltrane::Message& message) const;
+    void report(const veltrane::Messages& messages) const;
     //! A program's data file as the programs find it, or through --data DIR;
     //! fails with a message naming the file.
     std::filesystem::path dataFile(std::string_view fileName, std::string_view programFolder) const;

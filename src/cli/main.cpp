@@ -74,10 +74,10 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     } catch (const CommandFailure& e) {
-        std::cerr << "veltrane: " << e.what() << '\n';
+        std::cerr << "veltrane: " << veltrane::PlainLines(e.what()) << '\n';
         return 1;
     } catch (const std::exception& e) {
-        std::cerr << "veltrane: internal error: " << e.what() << '\n';
+        std::cerr << "veltrane: internal error: " << veltrane::PlainLines(e.what()) << '\n';
         return 2;
     }
     return 0;

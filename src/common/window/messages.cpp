@@ -103,6 +103,37 @@ bool AskYesNo(const QString& caption, const QString& text)
     return Messages().ask(Message { MessageIcon::Question, caption, text, true });
 }
 
+bool ShowModelMessage(const veltrane::Message& message)
+{
+    const QString caption = QString::fromStdString(message.caption);
+    QString text = QString::fromStdString(message.text);
+    if (!message.where.empty()) {
+        veltrane::Message place = message;
+        place.text.clear();
+        text = QString::fromStdString(PlainText(place)) + text;
+    }
+    switch (message.severity) {
+    case veltrane::Severity::Information:
+        ShowInformation(caption, text);
+        return true;
+    case veltrane::Severity::Warning:
+        ShowWarning(caption, text);
+        return true;
+    case veltrane::Severity::Error:
+        ShowError(caption, text);
+        return true;
+    case veltrane::Severity::Question:
+        return AskYesNo(caption, text);
+    }
+    return true;
+}
+
+void ShowModelMessages(const veltrane::Messages& messages)
+{
+    for (const veltrane::Message& m : messages)
+        ShowModelMessage(m);
+}
+
 QString DisplayText(const QString& text)
 {
     QString shown = text;

@@ -7,6 +7,8 @@
 #include <deque>
 #include <vector>
 
+#include "common/model/message.h"
+
 class QWidget;
 
 namespace veltrane::window {
@@ -43,6 +45,13 @@ void ShowApplicationMessage(const QString& caption, const QString& text);
 //! A box with no icon (the VCL ShowMessage).
 void ShowPlain(const QString& caption, const QString& text);
 bool AskYesNo(const QString& caption, const QString& text);
+
+//! Shows a model's message in the box its severity calls for (a question is
+//! asked and its answer returned; every other box returns true). The place the
+//! message points at, where it has one, leads the text.
+bool ShowModelMessage(const veltrane::Message& message);
+//! Shows each message in turn.
+void ShowModelMessages(const veltrane::Messages& messages);
 
 //! A box's text as shown on screen: "\r\n" line ends become "\n".
 QString DisplayText(const QString& text);

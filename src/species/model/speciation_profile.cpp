@@ -10,7 +10,6 @@ namespace veltrane::species {
 namespace {
 
 constexpr std::string_view kLetters = "ABCDEFGIJK";
-constexpr std::string_view kWarningCaption = "ATTENTION!";
 constexpr std::string_view kQuestionCaption = "Confirm";
 
 std::string cell(const Grid& grid, int row, int column)
@@ -25,7 +24,7 @@ std::string cell(const Grid& grid, int row, int column)
 
 Message question(std::string text)
 {
-    return { std::string(kQuestionCaption), std::move(text), MessageKind::Question };
+    return { std::string(kQuestionCaption), std::move(text), Severity::Question, false, {} };
 }
 
 // Moves the coefficients of every complex and solid from column `from` to
@@ -77,7 +76,7 @@ Status readEquilibriumRows(const Grid& grid, int count, int reactants,
 
 Message Warning(std::string text)
 {
-    return { std::string(kWarningCaption), std::move(text), MessageKind::Warning };
+    return Attention(std::move(text));
 }
 
 char ReactantSymbol(int index, int count)

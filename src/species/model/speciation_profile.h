@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/message.h"
 #include "common/model/result.h"
 
 namespace veltrane::species {
@@ -23,17 +24,8 @@ inline constexpr int kMinReactants = 2;
 inline constexpr int kMaxConstants = 28;
 inline constexpr int kMaxSolids = 3;
 
-//! How the window shows a message: a warning box with OK, an information box
-//! with OK, or a Yes/No question.
-enum class MessageKind { Warning, Information, Question };
-
-struct Message {
-    std::string caption;
-    std::string text;
-    MessageKind kind = MessageKind::Warning;
-};
-
-using Messages = std::vector<Message>;
+using veltrane::Message;
+using veltrane::Messages;
 
 //! A warning box with the caption the program uses for its checks.
 Message Warning(std::string text);

@@ -73,27 +73,6 @@ std::filesystem::path fsPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-void showModelMessage(const Message& m)
-{
-    switch (m.kind) {
-    case MessageKind::Warning:
-        ShowWarning(q(m.caption), q(m.text));
-        break;
-    case MessageKind::Information:
-        ShowInformation(q(m.caption), q(m.text));
-        break;
-    case MessageKind::Question:
-        AskYesNo(q(m.caption), q(m.text));
-        break;
-    }
-}
-
-void showModelMessages(const Messages& messages)
-{
-    for (const Message& m : messages)
-        showModelMessage(m);
-}
-
 Grid gridCells(const QTableWidget& grid)
 {
     Grid cells;
@@ -998,7 +977,7 @@ void TSpMain::AddReactantClick()
     if (!readTable(InputTable::Reactants))
         return;
     if (auto refused = AddReactant(m_profile)) {
-        showModelMessage(*refused);
+        ShowModelMessage(*refused);
         return;
     }
     refreshTables();
@@ -1010,7 +989,7 @@ void TSpMain::AddConstantClick()
     if (!readTable(InputTable::Constants))
         return;
     if (auto refused = AddConstant(m_profile)) {
-        showModelMessage(*refused);
+        ShowModelMessage(*refused);
         return;
     }
     refreshTable(InputTable::Constants);
@@ -1021,7 +1000,7 @@ void TSpMain::AddSPClick()
     if (!readTable(InputTable::Solubility))
         return;
     if (auto refused = AddSolubilityProduct(m_profile)) {
-        showModelMessage(*refused);
+        ShowModelMessage(*refused);
         return;
     }
     refreshTable(InputTable::Solubility);
@@ -1032,7 +1011,7 @@ void TSpMain::RemoveReactantClick()
     if (!readTable(InputTable::Reactants))
         return;
     if (auto refused = BeginRemoveReactant(m_profile)) {
-        showModelMessage(*refused);
+        ShowModelMessage(*refused);
         return;
     }
     startWaiting(Waiting::Reactant, kRemoveReactantPanel);
@@ -1043,7 +1022,7 @@ void TSpMain::RemoveConstantClick()
     if (!readTable(InputTable::Constants))
         return;
     if (auto refused = BeginRemoveConstant(m_profile)) {
-        showModelMessage(*refused);
+        ShowModelMessage(*refused);
         return;
     }
     startWaiting(Waiting::Constant, kRemoveConstantPanel);
@@ -1054,7 +1033,7 @@ void TSpMain::RemoveSPClick()
     if (!readTable(InputTable::Solubility))
         return;
     if (auto refused = BeginRemoveSolubilityProduct(m_profile)) {
-        showModelMessage(*refused);
+        ShowModelMessage(*refused);
         return;
     }
     startWaiting(Waiting::Solid, kRemoveSolidPanel);
@@ -1092,11 +1071,11 @@ void TSpMain::finishWaiting(int row)
     case Waiting::None:
         return;
     }
-    if (question.kind != MessageKind::Question) {
-        showModelMessage(question);
+    if (question.severity != veltrane::Severity::Question) {
+        ShowModelMessage(question);
         return;
     }
-    if (!AskYesNo(q(question.caption), q(question.text)))
+    if (!ShowModelMessage(question))
         return;
     switch (waiting) {
     case Waiting::Reactant:
@@ -1248,7 +1227,7 @@ void TSpMain::runSweep(SweepKind kind)
     m_settings.kind = kind;
     m_graphs->hideAll();
     const SweepOutcome outcome = RunSweep(m_profile, m_settings, m_results);
-    showModelMessages(outcome.messages);
+    ShowModelMessages(outcome.messages);
     if (outcome.done)
         sweepDone();
 }
@@ -1323,7 +1302,7 @@ SweepOutcome TSpMain::rerunSweep()
     // The identical-constant warning was shown with the calculation; a rerun that
     // goes ahead (one per slider step) does not repeat it.
     if (!outcome.done)
-        showModelMessages(outcome.messages);
+        ShowModelMessages(outcome.messages);
     if (outcome.done)
         refreshShownResults();
     return outcome;
