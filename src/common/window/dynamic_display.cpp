@@ -132,6 +132,9 @@ DynamicDisplay::DynamicDisplay(DynamicScene scene, std::uint32_t seed, QWidget* 
 DynamicDisplay::~DynamicDisplay()
 {
     if (context()) {
+        // Released here, while the members live; the context's own signal
+        // would come too late.
+        disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, nullptr);
         makeCurrent();
         release();
         doneCurrent();

@@ -109,6 +109,9 @@ BubblePanel::BubblePanel(std::uint32_t seed, QWidget* parent)
 BubblePanel::~BubblePanel()
 {
     if (context()) {
+        // Released here, while the members live; the context's own signal
+        // would come too late.
+        disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, nullptr);
         makeCurrent();
         release();
         doneCurrent();
@@ -189,6 +192,9 @@ WaterSurfacePanel::WaterSurfacePanel(std::uint32_t seed, QWidget* parent)
 WaterSurfacePanel::~WaterSurfacePanel()
 {
     if (context()) {
+        // Released here, while the members live; the context's own signal
+        // would come too late.
+        disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, nullptr);
         makeCurrent();
         release();
         doneCurrent();
