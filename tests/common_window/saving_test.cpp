@@ -139,19 +139,20 @@ TEST_F(Saving, GraphSavesAsPngSvgAndPdfByTheNameChosen)
     EXPECT_EQ(png.size(), m_chart.size());
     QSvgRenderer svg(path("graph.svg"));
     EXPECT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.defaultSize(), m_chart.size());
+    EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), m_chart.size()));
     const QByteArray pdf = readAll(path("graph.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 420 300]")) << "one point per pixel of the chart";
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 420.000000 300.000000]")) << "one point per pixel of the chart:\n"
+                                                                       << pdf.left(1500).toStdString();
     // Without an extension the dialog's default, BMP, is written.
     EXPECT_EQ(QImage(path("graph.bmp"), "BMP").size(), m_chart.size());
 }
 
 TEST(PictureFormats, ChosenByTheExtension)
 {
-    const std::pair<const char*, PictureFormat> cases[] = { { "a.png", PictureFormat::Png },
-        { "a.SVG", PictureFormat::Svg }, { "dir.pdf/a.pdf", PictureFormat::Pdf }, { "a.bmp", PictureFormat::Bmp },
-        { "a", PictureFormat::Bmp }, { "a.txt", PictureFormat::Bmp } };
+    const std::pair<const char*, PictureFormat> cases[]
+        = { { "a.png", PictureFormat::Png }, { "a.SVG", PictureFormat::Svg }, { "dir.pdf/a.pdf", PictureFormat::Pdf },
+              { "a.bmp", PictureFormat::Bmp }, { "a", PictureFormat::Bmp }, { "a.txt", PictureFormat::Bmp } };
     for (const auto& [name, format] : cases)
         EXPECT_EQ(PictureFormatOf(name), format) << name;
 }

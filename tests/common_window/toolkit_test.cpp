@@ -113,7 +113,8 @@ TEST_F(Program, MissingHelpPageOrDataFileIsNamed)
     EXPECT_TRUE(page.startsWith(QCoreApplication::applicationDirPath()));
     EXPECT_FALSE(m_program.showHelp());
     EXPECT_EQ(m_messages.last().icon, MessageIcon::Error);
-    EXPECT_TRUE(m_messages.last().text.contains(QDir::toNativeSeparators(page))) << m_messages.last().text.toStdString();
+    EXPECT_TRUE(m_messages.last().text.contains(QDir::toNativeSeparators(page)))
+        << m_messages.last().text.toStdString();
     EXPECT_FALSE(m_program.openDataFile("no_such_file.txt"));
     EXPECT_TRUE(m_messages.last().text.contains("no_such_file.txt"));
 }
