@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -13,6 +14,7 @@
 #include "common/window/document_text.h"
 #include "common/window/emf_writer.h"
 #include "common/window/messages.h"
+#include "common/window/picture_files.h"
 #include "common/window/save_dialogs.h"
 #include "common/window/save_session.h"
 #include "common/window/string_grid.h"
@@ -118,6 +120,41 @@ TEST_F(Saving, CancelledFileDialogStillEndsWithTheBox)
     m_session.SaveChartPicture(m_chart, true, true, &m_session.options().saveDialog());
     EXPECT_EQ(m_dialogs.fileDialogs().back().title, "Saving graphic...");
     EXPECT_EQ(m_messages.last().text, "Graph was saved in Clipboard");
+}
+
+// A chart saved under each picture format the dialog offers: the file opens as that format.
+TEST_F(Saving, GraphSavesAsPngSvgAndPdfByTheNameChosen)
+{
+    for (const char* name : { "graph.png", "graph.svg", "graph.pdf", "graph" }) {
+        SCOPED_TRACE(name);
+        m_dialogs.queueFileName(name);
+        m_session.SaveChartPicture(m_chart, true, false);
+        EXPECT_EQ(m_dialogs.fileDialogs().back().filter,
+            "Picture files (*.bmp)|*.bmp|PNG pictures (*.png)|*.png|SVG drawings (*.svg)|*.svg|"
+            "PDF documents (*.pdf)|*.pdf");
+    }
+    EXPECT_EQ(m_session.saveDialog().filter, "Picture files (*.bmp)|*.bmp");
+
+    const QImage png(path("graph.png"), "PNG");
+    EXPECT_EQ(png.size(), m_chart.size());
+    QSvgRenderer svg(path("graph.svg"));
+    EXPECT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), m_chart.size()));
+    const QByteArray pdf = readAll(path("graph.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 420.000000 300.000000]")) << "one point per pixel of the chart:\n"
+                                                                       << pdf.left(1500).toStdString();
+    // Without an extension the dialog's default, BMP, is written.
+    EXPECT_EQ(QImage(path("graph.bmp"), "BMP").size(), m_chart.size());
+}
+
+TEST(PictureFormats, ChosenByTheExtension)
+{
+    const std::pair<const char*, PictureFormat> cases[]
+        = { { "a.png", PictureFormat::Png }, { "a.SVG", PictureFormat::Svg }, { "dir.pdf/a.pdf", PictureFormat::Pdf },
+              { "a.bmp", PictureFormat::Bmp }, { "a", PictureFormat::Bmp }, { "a.txt", PictureFormat::Bmp } };
+    for (const auto& [name, format] : cases)
+        EXPECT_EQ(PictureFormatOf(name), format) << name;
 }
 
 TEST_F(Saving, ClosedOptionsSaveNothing)

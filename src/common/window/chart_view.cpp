@@ -1,7 +1,6 @@
 #include "common/window/chart_view.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QLabel>
 #include <QLegend>
@@ -9,12 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <cmath>
 #include <limits>
 
 #include "common/model/number_text.h"
+#include "common/window/picture_files.h"
 
 namespace veltrane::window {
 
@@ -380,19 +379,7 @@ QImage ChartView::toImage()
 
 QByteArray ChartView::toSvg()
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size());
-    generator.setViewBox(QRect(QPoint(0, 0), size()));
-    generator.setTitle(title());
-    {
-        QPainter painter(&generator);
-        renderInto(painter, QRectF(QPointF(0, 0), QSizeF(size())));
-    }
-    return bytes;
+    return SvgBytes(size(), title(), [this](QPainter& painter, const QRectF& target) { renderInto(painter, target); });
 }
 
 void ChartView::copyBitmapToClipboard()

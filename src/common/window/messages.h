@@ -42,7 +42,7 @@ void ShowInformation(const QString& caption, const QString& text);
 void ShowError(const QString& caption, const QString& text);
 //! A box with the application's own icon ("It was saved", "About").
 void ShowApplicationMessage(const QString& caption, const QString& text);
-//! A box with no icon (the VCL ShowMessage).
+//! A box with no icon and only an OK button.
 void ShowPlain(const QString& caption, const QString& text);
 bool AskYesNo(const QString& caption, const QString& text);
 

@@ -1,7 +1,6 @@
 #include "common/window/save_session.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include "common/window/chart_view.h"
 #include "common/window/emf_writer.h"
 #include "common/window/messages.h"
+#include "common/window/picture_files.h"
 #include "common/window/save_dialogs.h"
 #include "common/window/string_grid.h"
 
@@ -52,17 +52,6 @@ QString SaveSession::chooseFile(FileDialogSpec* dialog)
     return name;
 }
 
-bool SaveSession::writeFile(const QString& fileName, const QByteArray& bytes)
-{
-    const Status written
-        = WriteTextFileAtomic(fileName.toStdString(), std::string_view(bytes.constData(), bytes.size()));
-    if (!written) {
-        ShowError(QStringLiteral("Error:"), QString::fromStdString(written.error()));
-        return false;
-    }
-    return true;
-}
-
 void SaveSession::saveGraph(ChartView& chart)
 {
     if (!Dialogs().runSavingOptions(*m_options))
@@ -76,16 +65,10 @@ void SaveSession::SaveChartPicture(ChartView& chart, bool toFile, bool toClipboa
     QString text;
     bool fileSaved = false;
     if (toFile) {
-        const QString name = chooseFile(fileDialog);
+        const QString name = SaveChartFile(m_owner, chart, fileDialog ? *fileDialog : m_sd2);
         if (!name.isEmpty()) {
-            QByteArray bmp;
-            QBuffer buffer(&bmp);
-            buffer.open(QIODevice::WriteOnly);
-            picture.save(&buffer, "BMP");
-            if (writeFile(name, bmp)) {
-                text = QStringLiteral("Graph was saved in ") + name;
-                fileSaved = true;
-            }
+            text = QStringLiteral("Graph was saved in ") + name;
+            fileSaved = true;
         }
     }
     if (toClipboard) {
@@ -127,7 +110,7 @@ void SaveSession::SaveTableText(
     bool fileSaved = false;
     if (toFile) {
         const QString name = chooseFile();
-        if (!name.isEmpty() && writeFile(name, text.toUtf8())) {
+        if (!name.isEmpty() && WriteWholeFile(name, text.toUtf8())) {
             message = QStringLiteral("Data was saved in ") + name;
             fileSaved = true;
         }

@@ -55,8 +55,9 @@ public:
 
     //! "Save Graph": the saving options, then SaveChartPicture as they say.
     void saveGraph(ChartView& chart);
-    //! The chart's picture to a BMP file (through `sd_2`, or `fileDialog` when
-    //! given) and/or the clipboard, then the box "It was saved" (empty text when
+    //! The chart's picture to a file (through `sd_2`, or `fileDialog` when
+    //! given; BMP unless the name ends in .png, .svg or .pdf, which the dialog
+    //! also offers) and/or the clipboard, then the box "It was saved" (empty text when
     //! nothing was saved).
     void SaveChartPicture(ChartView& chart, bool toFile, bool toClipboard, FileDialogSpec* fileDialog = nullptr);
 
@@ -96,7 +97,6 @@ public:
 
 private:
     QString chooseFile(FileDialogSpec* dialog = nullptr);
-    bool writeFile(const QString& fileName, const QByteArray& bytes);
 
     QWidget* m_owner;
     SavingMode m_mode = SavingMode::Interactive;

@@ -152,4 +152,49 @@ void SetFixed(QTableWidget& grid, int fixedColumns, int fixedRows)
     restyleAll(grid);
 }
 
+void FillGrid(QTableWidget& grid, const TextCells& cells)
+{
+    grid.clearContents();
+    SetRowCount(grid, static_cast<int>(cells.size()));
+    SetColumnCount(grid, cells.empty() ? 0 : static_cast<int>(cells.front().size()));
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        QStringList row;
+        for (const std::string& c : cells[r])
+            row << QString::fromStdString(c);
+        SetRow(grid, static_cast<int>(r), row);
+    }
+}
+
+void CommitOpenEditor(const QTableWidget& grid)
+{
+    if (QWidget* editor = grid.indexWidget(grid.currentIndex()))
+        QMetaObject::invokeMethod(
+            const_cast<QTableWidget*>(&grid), "commitData", Qt::DirectConnection, Q_ARG(QWidget*, editor));
+}
+
+TextCells ReadGrid(const QTableWidget& grid)
+{
+    CommitOpenEditor(grid);
+    TextCells cells;
+    for (const QStringList& row : GridCells(grid)) {
+        std::vector<std::string> r;
+        r.reserve(static_cast<std::size_t>(row.size()));
+        for (const QString& c : row)
+            r.push_back(c.toStdString());
+        cells.push_back(std::move(r));
+    }
+    return cells;
+}
+
+void SetColumnWidthsToFit(QTableWidget& grid, std::vector<int> widths)
+{
+    for (std::size_t c = 0; c < widths.size() && static_cast<int>(c) < grid.columnCount(); ++c) {
+        int needed = 0;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            needed = std::max(needed, grid.fontMetrics().horizontalAdvance(Cell(grid, static_cast<int>(c), r)) + 12);
+        widths[c] = std::max(widths[c], needed);
+    }
+    SetColumnWidths(grid, widths);
+}
+
 } // namespace veltrane::window

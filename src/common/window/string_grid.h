@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 class QTableWidget;
@@ -46,5 +47,19 @@ std::vector<QStringList> GridCells(const QTableWidget& grid);
 int FixedRows(const QTableWidget& grid);
 int FixedColumns(const QTableWidget& grid);
 void SetFixed(QTableWidget& grid, int fixedColumns, int fixedRows);
+
+//! Text cells of a calculation (UTF-8), row by row.
+using TextCells = std::vector<std::vector<std::string>>;
+
+//! Shapes the grid to `cells` (rows × the first row's columns) and writes every cell.
+void FillGrid(QTableWidget& grid, const TextCells& cells);
+//! Hands the text of a cell editor still open to its cell. Toolbar buttons and
+//! menus take no focus, so nothing else would commit it before a command reads the grid.
+void CommitOpenEditor(const QTableWidget& grid);
+//! Every cell as text, row by row, after committing an open cell editor.
+TextCells ReadGrid(const QTableWidget& grid);
+//! Column widths from `widths`, each widened where a cell's text would be cut
+//! (fonts differ between desktops).
+void SetColumnWidthsToFit(QTableWidget& grid, std::vector<int> widths);
 
 } // namespace veltrane::window

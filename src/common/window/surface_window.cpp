@@ -1,7 +1,6 @@
 #include "common/window/surface_window.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -11,20 +10,20 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "common/model/text_file.h"
 #include "common/window/graph3d_panel.h"
 #include "common/window/messages.h"
+#include "common/window/picture_files.h"
+#include "common/window/program_window.h"
 #include "common/window/user_dialogs.h"
+#include "common/window/widgets.h"
 
 namespace veltrane::window {
 namespace {
@@ -34,46 +33,13 @@ constexpr int kTitleWidth = 353, kTitleHeight = 34;
 constexpr int kPanelWidth = 367, kPanelHeight = 329;
 constexpr int kLeftWidth = 166;
 
+// The window's buttons are small and never the default of the dialog.
 QPushButton* button(const QString& name, const QString& text, QWidget* parent)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    QPushButton* b = MakeButton(name, text, parent);
     b->setAutoDefault(false);
     b->setMinimumWidth(10);
     return b;
-}
-
-QCheckBox* check(const QString& name, const QString& text, bool checked, QWidget* parent)
-{
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(name);
-    c->setChecked(checked);
-    return c;
-}
-
-QRadioButton* radio(const QString& name, const QString& text, bool checked, QWidget* parent)
-{
-    auto* r = new QRadioButton(text, parent);
-    r->setObjectName(name);
-    r->setChecked(checked);
-    return r;
-}
-
-QScrollBar* bar(const QString& name, Qt::Orientation orientation, int min, int max, int position, QWidget* parent)
-{
-    auto* b = new QScrollBar(orientation, parent);
-    b->setObjectName(name);
-    b->setRange(min, max);
-    b->setValue(position);
-    b->setPageStep(std::max(1, (max - min) / 10));
-    return b;
-}
-
-QGroupBox* group(const QString& title, QWidget* parent)
-{
-    auto* g = new QGroupBox(title, parent);
-    g->setFlat(false);
-    return g;
 }
 
 template <class Layout>
@@ -126,11 +92,11 @@ void Tfrm_3DG::buildControls()
     leftLayout->setSpacing(2);
 
     // Plot style and planes.
-    auto* plots = group("Standart Plots", left);
+    auto* plots = MakeGroup("Standart Plots", left);
     auto* plotsLayout = tight(new QVBoxLayout(plots));
-    auto* rbFill = radio("rb_fill", "Filed", true, plots);
-    auto* rbMesh = radio("rb_mesh", "Mesh", false, plots);
-    auto* rbPoints = radio("rb_points", "Points", false, plots);
+    auto* rbFill = MakeRadio("rb_fill", "Filed", true, plots);
+    auto* rbMesh = MakeRadio("rb_mesh", "Mesh", false, plots);
+    auto* rbPoints = MakeRadio("rb_points", "Points", false, plots);
     for (QRadioButton* r : { rbFill, rbMesh, rbPoints })
         plotsLayout->addWidget(r);
     auto setMode = [this](PolygonMode mode) {
@@ -141,12 +107,12 @@ void Tfrm_3DG::buildControls()
     connect(rbMesh, &QRadioButton::clicked, this, [=] { setMode(PolygonMode::Lines); });
     connect(rbPoints, &QRadioButton::clicked, this, [=] { setMode(PolygonMode::Points); });
 
-    auto* planes = group("Planes", left);
+    auto* planes = MakeGroup("Planes", left);
     auto* planesLayout = tight(new QVBoxLayout(planes));
     const char* planeBoxes[] = { "cbXY", "cb_xz", "cb_yz" };
     const char* planeNames[] = { "XY", "XZ", "YZ" };
     for (int p = 0; p < 3; ++p) {
-        auto* box = check(planeBoxes[p], planeNames[p], true, planes);
+        auto* box = MakeCheck(planeBoxes[p], planeNames[p], true, planes);
         planesLayout->addWidget(box);
         connect(box, &QCheckBox::clicked, this, [this, p](bool on) {
             m_graph.planes[p].visible = on;
@@ -159,7 +125,7 @@ void Tfrm_3DG::buildControls()
     row1->addWidget(planes);
     leftLayout->addLayout(row1);
 
-    auto* planeColours = group("Color of planes", left);
+    auto* planeColours = MakeGroup("Color of planes", left);
     auto* planeColoursLayout = tight(new QGridLayout(planeColours));
     const char* planeButtons[] = { "bb_ColorXY", "BitBtn9", "BitBtn10" };
     for (int p = 0; p < 3; ++p) {
@@ -167,8 +133,8 @@ void Tfrm_3DG::buildControls()
         planeColoursLayout->addWidget(b, 0, p);
         connect(b, &QPushButton::clicked, this, [this, p] { choosePlaneColour(p); });
     }
-    auto* shaded = check("cb_Shaded", "Shaded", true, planeColours);
-    auto* outline = check("cb_outline", "Outline", false, planeColours);
+    auto* shaded = MakeCheck("cb_Shaded", "Shaded", true, planeColours);
+    auto* outline = MakeCheck("cb_outline", "Outline", false, planeColours);
     planeColoursLayout->addWidget(shaded, 1, 0, 1, 2);
     planeColoursLayout->addWidget(outline, 1, 2, 1, 1);
     connect(shaded, &QCheckBox::clicked, this, [this](bool on) {
@@ -183,22 +149,22 @@ void Tfrm_3DG::buildControls()
     leftLayout->addWidget(planeColours);
 
     // Axes and labels.
-    auto* axis = group("Axis", left);
+    auto* axis = MakeGroup("Axis", left);
     auto* axisLayout = tight(new QVBoxLayout(axis));
     const char* axisBoxes[] = { "cb_vX", "cb_vY", "cb_vZ" };
     const char* axisNames[] = { "X", "Y", "Z" };
     for (int a = 0; a < 3; ++a) {
-        auto* box = check(axisBoxes[a], axisNames[a], true, axis);
+        auto* box = MakeCheck(axisBoxes[a], axisNames[a], true, axis);
         axisLayout->addWidget(box);
         connect(box, &QCheckBox::clicked, this, [this, a](bool on) {
             m_graph.axes[a].visible = on;
             redraw();
         });
     }
-    auto* labels = group("Labels", left);
+    auto* labels = MakeGroup("Labels", left);
     auto* labelsLayout = tight(new QGridLayout(labels));
-    m_labelBoxes = { check("cb_X", "X", true, labels), check("cb_Y", "Y", true, labels),
-        check("cb_Z", "Z1", true, labels), check("cb_Z2", "Z2", false, labels) };
+    m_labelBoxes = { MakeCheck("cb_X", "X", true, labels), MakeCheck("cb_Y", "Y", true, labels),
+        MakeCheck("cb_Z", "Z1", true, labels), MakeCheck("cb_Z2", "Z2", false, labels) };
     labelsLayout->addWidget(m_labelBoxes[0], 0, 0);
     labelsLayout->addWidget(m_labelBoxes[1], 0, 1);
     labelsLayout->addWidget(m_labelBoxes[2], 1, 0);
@@ -212,7 +178,7 @@ void Tfrm_3DG::buildControls()
             redraw();
         });
     }
-    auto* all = check("cb_all", "All", false, labels);
+    auto* all = MakeCheck("cb_all", "All", false, labels);
     labelsLayout->addWidget(all, 2, 0, 1, 2);
     connect(all, &QCheckBox::clicked, this, [this](bool on) {
         for (QCheckBox* box : m_labelBoxes)
@@ -228,7 +194,7 @@ void Tfrm_3DG::buildControls()
     leftLayout->addLayout(row3);
 
     // Fonts and colours of the axes.
-    auto* fonts = group("Font", left);
+    auto* fonts = MakeGroup("Font", left);
     auto* fontsLayout = tight(new QHBoxLayout(fonts));
     const char* fontButtons[] = { "BitBtn2", "BitBtn3", "BitBtn4" };
     const char* fontLabels[] = { "fntX", "fntY", "fntZ" };
@@ -241,7 +207,7 @@ void Tfrm_3DG::buildControls()
         m_fontLabels[a]->setObjectName(fontLabels[a]);
         m_fontLabels[a]->hide();
     }
-    auto* colours = group("Color", left);
+    auto* colours = MakeGroup("Color", left);
     auto* coloursLayout = tight(new QHBoxLayout(colours));
     const char* colourButtons[] = { "BitBtn8", "BitBtn11", "BitBtn12" };
     for (int a = 0; a < 3; ++a) {
@@ -263,8 +229,8 @@ void Tfrm_3DG::buildControls()
     m_dataScaling = new QLabel("Data Scaling", spread);
     m_captionX = new QLabel("% X", spread);
     m_captionY = new QLabel("% Y", spread);
-    m_sbSx = bar("sb_sx", Qt::Horizontal, 2, 90, 10, spread);
-    m_sbSy = bar("sb_sy", Qt::Horizontal, 2, 90, 10, spread);
+    m_sbSx = MakeScrollBar("sb_sx", Qt::Horizontal, 2, 90, 10, spread);
+    m_sbSy = MakeScrollBar("sb_sy", Qt::Horizontal, 2, 90, 10, spread);
     m_lbX = new QLabel("10%", spread);
     m_lbX->setObjectName("lb_x");
     m_lbY = new QLabel("10%", spread);
@@ -282,20 +248,20 @@ void Tfrm_3DG::buildControls()
     connect(m_sbSy, &QScrollBar::valueChanged, this, &Tfrm_3DG::spreadChanged);
     leftLayout->addWidget(spread);
 
-    auto* surfaceGrid = group("Surface Grid", left);
+    auto* surfaceGrid = MakeGroup("Surface Grid", left);
     auto* gridLayout = tight(new QHBoxLayout(surfaceGrid));
     gridLayout->addWidget(new QLabel("Smoothing", surfaceGrid));
-    m_sbSmooth = bar("sb_smooth", Qt::Horizontal, 22, 200, 55, surfaceGrid);
+    m_sbSmooth = MakeScrollBar("sb_smooth", Qt::Horizontal, 22, 200, 55, surfaceGrid);
     gridLayout->addWidget(m_sbSmooth, 1);
     connect(m_sbSmooth, &QScrollBar::valueChanged, this, &Tfrm_3DG::spreadChanged);
     leftLayout->addWidget(surfaceGrid);
 
-    auto* gradients = group("Gradient Plots", left);
+    auto* gradients = MakeGroup("Gradient Plots", left);
     auto* gradientsLayout = tight(new QGridLayout(gradients));
     auto* surfaceColour = button("BitBtn7", "Color", gradients);
-    auto* full = radio("rb_full", "Full Spectrum", false, gradients);
-    auto* rtb = radio("rb_rtb", "Red to Blue", false, gradients);
-    auto* gray = radio("rb_gray", "Gray", false, gradients);
+    auto* full = MakeRadio("rb_full", "Full Spectrum", false, gradients);
+    auto* rtb = MakeRadio("rb_rtb", "Red to Blue", false, gradients);
+    auto* gray = MakeRadio("rb_gray", "Gray", false, gradients);
     gradientsLayout->addWidget(full, 0, 0);
     gradientsLayout->addWidget(surfaceColour, 0, 1, 2, 1);
     gradientsLayout->addWidget(rtb, 1, 0);
@@ -309,7 +275,7 @@ void Tfrm_3DG::buildControls()
     leftLayout->addWidget(gradients);
 
     // Scaling of the data (for owners that transform their ranges).
-    m_scaling = group("Scaling", left);
+    m_scaling = MakeGroup("Scaling", left);
     auto* scalingLayout = tight(new QGridLayout(m_scaling));
     const char* scaleNames[3][3] = { { "rb_xAuto", "rb_xLog", "rb_xExp" }, { "rb_YAuto", "rb_Ylog", "rb_Yexp" },
         { "rb_ZAuto", "rb_Zlog", "rb_ZExp" } };
@@ -319,7 +285,7 @@ void Tfrm_3DG::buildControls()
         scalingLayout->addWidget(new QLabel(axisNames[a], m_scaling), a, 0);
         auto* groupOfAxis = new QButtonGroup(m_scaling);
         for (int m = 0; m < 3; ++m) {
-            auto* r = radio(scaleNames[a][m], scaleTexts[m], m == 0, m_scaling);
+            auto* r = MakeRadio(scaleNames[a][m], scaleTexts[m], m == 0, m_scaling);
             m_scaleButtons[a][m] = r;
             groupOfAxis->addButton(r);
             scalingLayout->addWidget(r, a, m + 1);
@@ -372,11 +338,11 @@ void Tfrm_3DG::buildControls()
     m_grf3D->setFont(numbers);
     m_grf3D->setGeometry(1, kTitleHeight + 8, kPanelWidth, kPanelHeight);
     rightLayout->addWidget(m_pnSave, 0, 0);
-    m_sbY = bar("sb_Y", Qt::Vertical, 0, 360, 0, right);
+    m_sbY = MakeScrollBar("sb_Y", Qt::Vertical, 0, 360, 0, right);
     rightLayout->addWidget(m_sbY, 0, 1);
-    m_sbX = bar("sb_X", Qt::Horizontal, 0, 360, 285, right);
+    m_sbX = MakeScrollBar("sb_X", Qt::Horizontal, 0, 360, 285, right);
     rightLayout->addWidget(m_sbX, 1, 0);
-    m_sbZ = bar("sb_Z", Qt::Horizontal, 0, 360, 225, right);
+    m_sbZ = MakeScrollBar("sb_Z", Qt::Horizontal, 0, 360, 225, right);
     rightLayout->addWidget(m_sbZ, 2, 0);
     for (QScrollBar* b : { m_sbX, m_sbY, m_sbZ }) {
         connect(b, &QScrollBar::valueChanged, this, [this] {
@@ -387,7 +353,7 @@ void Tfrm_3DG::buildControls()
     }
 
     // Title editor.
-    auto* title = group("Title", right);
+    auto* title = MakeGroup("Title", right);
     auto* titleLayout = tight(new QGridLayout(title));
     m_reEdit = new QTextEdit(title);
     m_reEdit->setObjectName("re_edit");
@@ -630,13 +596,8 @@ void Tfrm_3DG::setColouring(int colouring)
 
 void Tfrm_3DG::startCharacterMap()
 {
-    const QStringList candidates { "gucharmap", "kcharselect", "gnome-characters" };
-    for (const QString& name : candidates) {
-        const QString program = QStandardPaths::findExecutable(name);
-        if (!program.isEmpty() && QProcess::startDetached(program, {}, QDir::currentPath()))
-            return;
-    }
-    ShowWarning("Symbol", "No character map program was found (looked for " + candidates.join(", ") + ").");
+    if (!StartFirstOnPath(CharacterMapPrograms(), {}, QDir::currentPath()))
+        ShowWarning("Symbol", NoProgramFoundText("character map", CharacterMapPrograms()));
 }
 
 QImage Tfrm_3DG::capturePicture()
@@ -653,20 +614,12 @@ QImage Tfrm_3DG::capturePicture()
 
 void Tfrm_3DG::BitBtn5Click()
 {
-    const FileDialogSpec spec { "Open a file to save data", "Picture File file (*.bmp)|*.bmp", "bmp", {} };
-    const QString name = Dialogs().saveFileName(this, spec);
+    FileDialogSpec spec { "Open a file to save data", "Picture File file (*.bmp)|*.bmp", "bmp", {} };
+    const QImage picture = capturePicture();
+    const QString name = SavePictureFile(
+        this, spec, [&](PictureFormat format) { return PictureFileBytes(format, picture, windowTitle()); });
     if (name.isEmpty())
         return;
-    const QImage picture = capturePicture();
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    const Status written = WriteTextFileAtomic(name.toStdString(), std::string_view(bmp.constData(), bmp.size()));
-    if (!written) {
-        ShowError("Error:", QString::fromStdString(written.error()));
-        return;
-    }
     QApplication::clipboard()->setImage(picture);
     ShowApplicationMessage("It was saved", "Graph was saved in " + name + "\r\n" + "and in Clipboard");
 }

@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "common/window/save_dialogs.h"
 
@@ -29,11 +30,20 @@ public:
         QFileDialog dialog(parent, spec.title, QString(), QtFileFilter(spec.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(spec.defaultSuffix);
+        // A name typed without an extension gets the one of the filter chosen.
+        QString suffix = spec.defaultSuffix;
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& chosen) {
+            const QRegularExpressionMatch pattern = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(chosen);
+            if (pattern.hasMatch()) {
+                suffix = pattern.captured(1);
+                dialog.setDefaultSuffix(suffix);
+            }
+        });
         if (!spec.fileName.isEmpty())
             dialog.selectFile(spec.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        return withSuffix(dialog.selectedFiles().front(), spec.defaultSuffix);
+        return withSuffix(dialog.selectedFiles().front(), suffix);
     }
 
     QString openFileName(QWidget* parent, const FileDialogSpec& spec) override

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/window/messages.h"
+#include "common/window/picture_files.h"
 #include "common/window/user_dialogs.h"
 #include "species/window/graph_copy_print_panels.h"
 #include "species/window/graph_support.h"
@@ -174,6 +176,17 @@ void GraphWindow::addCopyPrintActions()
         m_copyPanel->hide();
         m_printPanel->show();
     });
+    QAction* toFile = menuBar()->addAction(QStringLiteral("to &File"));
+    toFile->setObjectName(QStringLiteral("SaveGraphFile"));
+    connect(toFile, &QAction::triggered, this, [this] { saveGraphFile(); });
+}
+
+QString GraphWindow::saveGraphFile()
+{
+    const QString name = window::SaveChartFile(this, *m_chart, m_saveDialog);
+    if (!name.isEmpty())
+        window::ShowInformation(QStringLiteral("It was saved"), QStringLiteral("Graph was saved in ") + name);
+    return name;
 }
 
 void GraphWindow::closeEvent(QCloseEvent* event)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/window/chart_view.h"
+#include "common/window/user_dialogs.h"
 #include "species/window/graph_key.h"
 
 class QHBoxLayout;
@@ -45,6 +46,9 @@ public:
     QListWidget* curveList() const { return m_list; }
     GraphCopyPanel* copyPanel() const { return m_copyPanel; }
     GraphPrintPanel* printPanel() const { return m_printPanel; }
+    //! "to &File": the graph as a picture file (BMP, PNG, SVG or PDF by the
+    //! dialog's choice); returns the file's name, empty when nothing was saved.
+    QString saveGraphFile();
     QWidget* zoomPanel() const { return m_zoomPanel; }
     QLabel* xReadout() const { return m_xReadout; }
     QLabel* yReadout() const { return m_yReadout; }
@@ -113,6 +117,8 @@ private:
     QWidget* m_zoomPanel = nullptr;
     GraphCopyPanel* m_copyPanel = nullptr;
     GraphPrintPanel* m_printPanel = nullptr;
+    window::FileDialogSpec m_saveDialog { QStringLiteral("Save graph"), QStringLiteral("Picture files (*.bmp)|*.bmp"),
+        QStringLiteral("bmp"), {} };
     QHBoxLayout* m_body = nullptr;
     QVBoxLayout* m_side = nullptr;
     QScrollArea* m_sideScroll = nullptr;

@@ -3,6 +3,10 @@
 veltrane_library(species_window QT
   SOURCES
     species_main.cpp
+    species_main_texts.h
+    species_input_tables.cpp
+    species_setup_panels.cpp
+    species_files.cpp
     other_data.cpp
     result_text_window.cpp
     program_starter.cpp

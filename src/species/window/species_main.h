@@ -3,12 +3,16 @@
 // the three input tables of the system, the title, the sweep set-up panels, the
 // file commands, the result windows and the buttons that start other programs.
 // It owns the system and the results of the last sweep and lends them to the
-// graph windows.
+// graph windows. The class is written in four files: species_main.cpp (menus,
+// toolbar, layout, sweeps and results), species_input_tables.cpp,
+// species_setup_panels.cpp and species_files.cpp.
 
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/window/user_dialogs.h"
 #include "species/model/speciation_profile.h"
@@ -29,6 +33,10 @@ class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
 class QToolButton;
+
+namespace veltrane::window {
+class ProgramWindow;
+}
 
 namespace veltrane::species {
 
@@ -123,8 +131,16 @@ private:
     void updateChoices();
     void showSolubilityControls();
     void showSetupPanel(QWidget* panel);
+    //! The range panel for a pH or pX sweep.
+    void showRangePanel(SweepKind kind);
     void hideSetupPanel();
-    void startWaiting(Waiting waiting, std::string_view text);
+    QTableWidget* tableGrid(InputTable table) const;
+    static InputTable waitingTable(Waiting waiting);
+    //! Reads `table` back, then adds a row with `add` (its message when refused).
+    void addRow(InputTable table, std::optional<veltrane::Message> (*add)(SpeciationProfile&));
+    //! Reads the table back, then waits for a click on the row to remove, with `panel` shown.
+    void beginRemoving(
+        Waiting waiting, std::optional<veltrane::Message> (*begin)(const SpeciationProfile&), std::string_view panel);
     void finishWaiting(int row);
     void pageChanged();
     void pointsChosen(int points);
@@ -139,6 +155,7 @@ private:
     void fillReactantList(QListWidget& list, int selected);
     void showOtherDataAtFirstMove();
 
+    window::ProgramWindow* m_program = nullptr;
     SpeciationProfile m_profile;
     SweepSettings m_settings;
     SweepResults m_results;

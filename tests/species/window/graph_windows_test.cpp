@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -627,6 +628,23 @@ TEST(GraphPrint, IntoADraggedRectangleToPdf)
     print->click();
     EXPECT_EQ(dialogs.printedFiles().size(), 1U);
     EXPECT_TRUE(panel->isVisible());
+}
+
+TEST(GraphFile, PercentageGraphSavedAsPng)
+{
+    QTemporaryDir folder;
+    window::ScriptedDialogs dialogs(folder.path());
+    window::MessageRecorder messages;
+    TestHost host(TestHost::Example("fluorite.spc"));
+    ASSERT_TRUE(host.calculate(PHSweep()));
+    Windows w(host);
+    w.all->showPercentageGraphs();
+    dialogs.queueFileName("percent.png");
+    action(*w.percent, "to &File")->trigger();
+    EXPECT_TRUE(dialogs.fileDialogs().back().filter.contains("*.svg"));
+    const QImage saved(folder.filePath("percent.png"), "PNG");
+    EXPECT_EQ(saved.size(), w.percent->chart()->size());
+    EXPECT_EQ(messages.last().text, "Graph was saved in " + folder.filePath("percent.png"));
 }
 
 TEST(GraphPrint, AFailedPrintSaysSo)

@@ -1,0 +1,135 @@
+#pragma once
+// What every program's main window wires the same way: the start of main(),
+// the message boxes with the program's caption, the saving session, the 3D
+// surface window, the menu commands that start the desktop's calculator or
+// text editor or open a data file or the help page, the About box, and title
+// animations that run only while their tab is shown.
+//
+//     int main(int argc, char** argv) {
+//         return RunProgram<Tfrm_main>(argc, argv, "Brenna", SeparatorNotice::Show, QSize(800, 600));
+//     }
+//
+//     Tfrm_main::Tfrm_main() : m_program(*this, {"Brenna", "Brenna", "About text"}) {
+//         m_program.addHelpMenu(*menuBar());
+//         RunWhileTabShown(*m_tabs, *m_titlePage, [this](bool shown) { m_titleAnimation.setRunning(shown); });
+//     }
+
+#include <QApplication>
+#include <QDir>
+#include <QKeySequence>
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "common/model/message.h"
+#include "common/window/program_start.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QMenuBar;
+class QTabWidget;
+class QWidget;
+
+namespace veltrane::window {
+
+class SaveSession;
+class Tfrm_3DG;
+
+//! What a program tells its window helper about itself.
+struct ProgramInfo {
+    //! The program's name: the help page is data/help/<name in lower case>.html beside the program.
+    QString name;
+    //! The caption of the program's information boxes.
+    QString caption;
+    //! The text of the About box ("\r\n" breaks lines).
+    QString about;
+};
+
+//! The desktop programs a main window starts, the first of each list found on PATH.
+QStringList CalculatorPrograms();
+QStringList TextEditorPrograms();
+QStringList CharacterMapPrograms();
+
+//! Starts the first of `programs` found on PATH, detached, with `arguments` in
+//! `workingFolder`; false when none was found or it did not start.
+bool StartFirstOnPath(
+    const QStringList& programs, const QStringList& arguments = {}, const QString& workingFolder = QDir::homePath());
+//! The message shown when none of the `kind` programs (e.g. "calculator") is found.
+QString NoProgramFoundText(const QString& kind, const QStringList& programs);
+
+//! The help page of `program`: data/help/<program in lower case>.html in the program's own folder.
+QString HelpPagePath(const QString& program);
+//! Opens a document or data file with the desktop's application for it. A
+//! missing file gives an error naming it; returns whether the file was opened.
+bool OpenDocumentFile(const QString& path);
+
+//! Calls `shown(true)` when `page` of `tabs` comes on screen (its tab chosen,
+//! the window shown or restored) and `shown(false)` when it leaves it, so that
+//! an animation on the page runs only while it can be seen.
+void RunWhileTabShown(QTabWidget& tabs, QWidget& page, std::function<void(bool shown)> shown);
+
+//! The helper a main window keeps as a member; it lives as long as the window.
+class ProgramWindow : public QObject {
+    Q_OBJECT
+public:
+    ProgramWindow(QMainWindow& window, ProgramInfo info);
+    ~ProgramWindow() override;
+
+    const ProgramInfo& info() const { return m_info; }
+
+    //! The window's saving session (`sd_2`, saving mode, last table text), made on first use.
+    SaveSession& saving();
+    //! The program's 3D surface window, made on first use; its controls that
+    //! change the surface run `command` (the owner's 3D command).
+    Tfrm_3DG& surfaceWindow();
+    void setSurfaceCommand(std::function<void()> command);
+
+    //! A menu named `name` on the menu bar or inside another menu.
+    QMenu* addMenu(QMenuBar& bar, const QString& name, const QString& text);
+    QMenu* addMenu(QMenu& menu, const QString& name, const QString& text);
+    //! A menu item named `name` running `run`, with an optional shortcut.
+    QAction* addAction(QMenu& menu, const QString& name, const QString& text, std::function<void()> run,
+        const QKeySequence& keys = {});
+    //! The "&Help" menu: "&Contents" (F1, the help page; named HelpContents) and
+    //! "&About..." (named HelpAbout).
+    QMenu* addHelpMenu(QMenuBar& bar);
+
+    //! The commands behind the usual menu items and buttons.
+    bool startCalculator();
+    bool startTextEditor(const QString& file = {});
+    bool openDataFile(const QString& path);
+    bool showHelp();
+    void showAbout();
+
+    //! An information box with the program's caption.
+    void inform(const QString& text);
+
+private:
+    QMainWindow& m_window;
+    ProgramInfo m_info;
+    SaveSession* m_saving = nullptr;
+    Tfrm_3DG* m_surface = nullptr;
+    std::function<void()> m_surfaceCommand;
+};
+
+//! The whole of a program's main(): the application (StartProgram), the main
+//! window of `size` centred on the screen and shown, then `afterShown` (an
+//! import at start, a file named on the command line), then the event loop.
+template <class Window>
+int RunProgram(int argc, char** argv, const QString& name, SeparatorNotice notice, QSize size,
+    const std::function<void(Window&)>& afterShown = {})
+{
+    auto app = StartProgram(argc, argv, name, notice);
+    Window window;
+    SizeAndCentre(window, size.width(), size.height());
+    window.show();
+    if (afterShown)
+        afterShown(window);
+    return app->exec();
+}
+
+} // namespace veltrane::window

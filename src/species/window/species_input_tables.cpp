@@ -1,0 +1,340 @@
+// The three input tables of the speciation main window (reactants, constants,
+// solubility products): their pages, filling them from the system and reading
+// them back, and the commands that add and remove rows.
+
+#include <QAbstractItemDelegate>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "common/window/key_filter.h"
+#include "common/window/messages.h"
+#include "common/window/string_grid.h"
+#include "common/window/widgets.h"
+#include "species/window/species_main.h"
+#include "species/window/species_main_texts.h"
+
+namespace veltrane::species {
+
+using namespace veltrane::window;
+
+namespace {
+
+const char* const kSolubilityHelp = "For hydroxides use *Kso; e.g. for Cu(OH)2\r\n*Kso=Cu(OH)2(s)+2H=Cu+2H2O = Kso - "
+                                    "2Kw\r\nRemember that coefficients for H+ should be negative";
+
+// A page's table above its Add and Remove buttons.
+void layOutTablePage(QWidget& page, QTableWidget& grid, QPushButton& add, QPushButton& remove)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(&add);
+    buttons->addWidget(&remove);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(&page);
+    layout->addWidget(&grid, 1);
+    layout->addLayout(buttons);
+}
+
+} // namespace
+
+QTableWidget* TSpMain::tableGrid(InputTable table) const
+{
+    return table == InputTable::Reactants ? m_reactGrid : table == InputTable::Constants ? m_konsGrid : m_solubGrid;
+}
+
+QWidget* TSpMain::buildReactantsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("ReactantsPage");
+    m_reactGrid = MakeStringGrid("ReactGrid", GridShape { 3, 2, 1, 1, 64, true }, page);
+    FilterGridColumn(*m_reactGrid, 1, NameCharacters(), Beep::Yes);
+    FilterGridColumn(*m_reactGrid, 2, NumericCharacters(true), Beep::Yes);
+    // Enter in the table moves on to "Add Reactant", also when it ends an edit.
+    connect(m_reactGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+        [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            if (hint == QAbstractItemDelegate::SubmitModelCache)
+                m_addReactant->setFocus();
+        });
+    m_reactGrid->installEventFilter(this);
+    m_addReactant = MakeButton("AddReactant", "Add Reactant", page);
+    connect(m_addReactant, &QPushButton::clicked, this, &TSpMain::AddReactantClick);
+    auto* remove = MakeButton("RemoveReactant", "Remove Reactant", page);
+    connect(remove, &QPushButton::clicked, this, &TSpMain::RemoveReactantClick);
+    layOutTablePage(*page, *m_reactGrid, *m_addReactant, *remove);
+    m_reactGrid->viewport()->installEventFilter(this);
+    return page;
+}
+
+QWidget* TSpMain::buildConstantsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("ConstantsPage");
+    m_konsGrid = MakeStringGrid("KonsGrid", GridShape { 4, 2, 1, 1, 64, true }, page);
+    m_konsGrid->viewport()->installEventFilter(this);
+    auto* add = MakeButton("AddConstant", "Add Constant", page);
+    connect(add, &QPushButton::clicked, this, &TSpMain::AddConstantClick);
+    auto* remove = MakeButton("RemoveConstant", "Remove Constant", page);
+    connect(remove, &QPushButton::clicked, this, &TSpMain::RemoveConstantClick);
+    layOutTablePage(*page, *m_konsGrid, *add, *remove);
+    return page;
+}
+
+QWidget* TSpMain::buildSolubilityPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName("SolubilityPage");
+    m_solubilBtn = MakeButton("SolubilBtn", "Include Solubility", page);
+    connect(m_solubilBtn, &QPushButton::clicked, this, &TSpMain::SolubilBtnClick);
+
+    m_solubilityControls = new QWidget(page);
+    m_solubilityControls->setObjectName("SolubilityControls");
+    m_solubGrid = MakeStringGrid("SolubGrid", GridShape { 4, 2, 1, 1, 64, true }, m_solubilityControls);
+    m_solubGrid->viewport()->installEventFilter(this);
+    auto* add = MakeButton("AddSP", "Add Sol. Product", m_solubilityControls);
+    connect(add, &QPushButton::clicked, this, &TSpMain::AddSPClick);
+    auto* remove = MakeButton("RemoveSP", "Remove Sol. Prod.", m_solubilityControls);
+    connect(remove, &QPushButton::clicked, this, &TSpMain::RemoveSPClick);
+    m_solHelp = MakeButton("SolHelp", "Help on solubility products", page);
+    connect(m_solHelp, &QPushButton::clicked, this, &TSpMain::SolHelpClick);
+    m_solHelp->hide();
+    layOutTablePage(*m_solubilityControls, *m_solubGrid, *add, *remove);
+    m_solubilityControls->layout()->setContentsMargins(0, 0, 0, 0);
+    m_solubilityControls->hide();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_solubilBtn);
+    top->addStretch();
+    top->addWidget(m_solHelp);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addWidget(m_solubilityControls, 1);
+    layout->addStretch(0);
+    return page;
+}
+
+void TSpMain::showSolubilityControls()
+{
+    m_solubilityControls->setVisible(m_profile.includeSolubility);
+    m_solHelp->setVisible(m_profile.includeSolubility);
+    if (m_profile.includeSolubility)
+        m_solubilBtn->setText("Exclude solubility");
+    else if (m_solubilBtn->text() != "Include Solubility")
+        m_solubilBtn->setText("Include solubility");
+}
+
+void TSpMain::refreshTable(InputTable table)
+{
+    QTableWidget& grid = *tableGrid(table);
+    FillGrid(grid, ShowTable(m_profile, table));
+    SetColumnWidthsToFit(grid, TableColumnWidths(m_profile, table));
+    if (table != InputTable::Reactants)
+        for (int c = 1; c < grid.columnCount(); ++c)
+            FilterGridColumn(grid, c, NumericCharacters(true), Beep::Yes);
+}
+
+void TSpMain::refreshTables()
+{
+    refreshTable(InputTable::Reactants);
+    refreshTable(InputTable::Constants);
+    refreshTable(InputTable::Solubility);
+}
+
+bool TSpMain::readTable(InputTable table)
+{
+    const Status read = ReadTable(m_profile, table, ReadGrid(*tableGrid(table)));
+    if (!read) {
+        ShowError(kErrorCaption, ToQString(read.error()));
+        return false;
+    }
+    return true;
+}
+
+bool TSpMain::readTables()
+{
+    return readTable(InputTable::Reactants) && readTable(InputTable::Constants) && readTable(InputTable::Solubility);
+}
+
+bool TSpMain::readInputs()
+{
+    if (!readTables())
+        return false;
+    m_profile.title = ToStdString(m_edit1->text());
+    return true;
+}
+
+void TSpMain::pageChanged()
+{
+    if (!m_dataPresent)
+        return;
+    if (!readTables())
+        return;
+    refreshTable(InputTable::Constants);
+    refreshTable(InputTable::Solubility);
+}
+
+// ---------------------------------------------------------------- adding and removing rows
+
+void TSpMain::addRow(InputTable table, std::optional<veltrane::Message> (*add)(SpeciationProfile&))
+{
+    if (!readTable(table))
+        return;
+    if (auto refused = add(m_profile)) {
+        ShowModelMessage(*refused);
+        return;
+    }
+    if (table == InputTable::Reactants) {
+        refreshTables();
+        updateChoices();
+    } else {
+        refreshTable(table);
+    }
+}
+
+void TSpMain::AddReactantClick()
+{
+    addRow(InputTable::Reactants, &AddReactant);
+}
+
+void TSpMain::AddConstantClick()
+{
+    addRow(InputTable::Constants, &AddConstant);
+}
+
+void TSpMain::AddSPClick()
+{
+    addRow(InputTable::Solubility, &AddSolubilityProduct);
+}
+
+void TSpMain::beginRemoving(
+    Waiting waiting, std::optional<veltrane::Message> (*begin)(const SpeciationProfile&), std::string_view panel)
+{
+    if (!readTable(waitingTable(waiting)))
+        return;
+    if (auto refused = begin(m_profile)) {
+        ShowModelMessage(*refused);
+        return;
+    }
+    m_waiting = waiting;
+    m_waitPanel->setText(ToQString(panel));
+    m_waitPanel->show();
+}
+
+void TSpMain::RemoveReactantClick()
+{
+    beginRemoving(Waiting::Reactant, &BeginRemoveReactant, kRemoveReactantPanel);
+}
+
+void TSpMain::RemoveConstantClick()
+{
+    beginRemoving(Waiting::Constant, &BeginRemoveConstant, kRemoveConstantPanel);
+}
+
+void TSpMain::RemoveSPClick()
+{
+    beginRemoving(Waiting::Solid, &BeginRemoveSolubilityProduct, kRemoveSolidPanel);
+}
+
+InputTable TSpMain::waitingTable(Waiting waiting)
+{
+    return waiting == Waiting::Reactant ? InputTable::Reactants
+        : waiting == Waiting::Constant  ? InputTable::Constants
+                                        : InputTable::Solubility;
+}
+
+void TSpMain::finishWaiting(int row)
+{
+    const Waiting waiting = m_waiting;
+    m_waiting = Waiting::None;
+    m_waitPanel->hide();
+    // What was typed while the window waited is kept.
+    if (waiting != Waiting::None && !readTable(waitingTable(waiting)))
+        return;
+    veltrane::Message question;
+    switch (waiting) {
+    case Waiting::Reactant:
+        question = RemoveReactantQuestion(m_profile, row);
+        break;
+    case Waiting::Constant:
+        question = RemoveConstantQuestion(m_profile, row);
+        break;
+    case Waiting::Solid:
+        question = RemoveSolubilityProductQuestion(m_profile, row);
+        break;
+    case Waiting::None:
+        return;
+    }
+    if (question.severity != veltrane::Severity::Question) {
+        ShowModelMessage(question);
+        return;
+    }
+    if (!ShowModelMessage(question))
+        return;
+    switch (waiting) {
+    case Waiting::Reactant:
+        RemoveReactant(m_profile, row);
+        refreshTables();
+        updateChoices();
+        break;
+    case Waiting::Constant:
+        RemoveConstant(m_profile, row);
+        refreshTable(InputTable::Constants);
+        break;
+    case Waiting::Solid:
+        RemoveSolubilityProduct(m_profile, row);
+        refreshTable(InputTable::Solubility);
+        break;
+    case Waiting::None:
+        break;
+    }
+}
+
+void TSpMain::SolubilBtnClick()
+{
+    if (!m_profile.includeSolubility) {
+        if (!readTables())
+            return;
+        m_profile.includeSolubility = true;
+    } else {
+        m_profile.includeSolubility = false;
+    }
+    showSolubilityControls();
+}
+
+void TSpMain::SolHelpClick()
+{
+    ShowInformation("Solubility products", kSolubilityHelp);
+}
+
+bool TSpMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && m_otherDataAtMove) {
+        m_otherDataAtMove = false;
+        AddndataClick();
+    }
+    if (event->type() == QEvent::MouseButtonRelease && m_waiting != Waiting::None) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QTableWidget* grid = tableGrid(waitingTable(m_waiting));
+        if (watched == grid->viewport()) {
+            const int row = grid->rowAt(mouse->position().toPoint().y());
+            // Handled after the release, so that the grid finishes its own click first.
+            QMetaObject::invokeMethod(
+                this, [this, row] { finishWaiting(row); }, Qt::QueuedConnection);
+        }
+    }
+    if (event->type() == QEvent::KeyPress && watched == m_reactGrid) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            m_addReactant->setFocus();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace veltrane::species
