@@ -353,6 +353,9 @@ TEST(AnimationPanels, TheWaterPanelsTimerFollowsItsTabToo)
     tabs.addTab(new QWidget, "Other");
     auto* panel = new WaterSurfacePanel(kSeed);
     tabs.addTab(panel, "Title");
+    tabs.resize(400, 300);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
     RunWhileShown(&tabs, panel, panel->timer());
     EXPECT_FALSE(panel->timer()->isActive());
     tabs.setCurrentIndex(1);

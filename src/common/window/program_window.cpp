@@ -210,7 +210,12 @@ bool ProgramWindow::openDataFile(const QString& path)
 
 bool ProgramWindow::showHelp()
 {
-    return OpenDocumentFile(HelpPagePath(m_info.name));
+    const QString page = HelpPagePath(m_info.name);
+    if (!QFileInfo(page).isFile() && !m_info.help.isEmpty()) {
+        ShowPlain(m_info.caption + QStringLiteral(" - Help"), m_info.help);
+        return true;
+    }
+    return OpenDocumentFile(page);
 }
 
 void ProgramWindow::showAbout()

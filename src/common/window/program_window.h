@@ -47,6 +47,9 @@ struct ProgramInfo {
     QString caption;
     //! The text of the About box ("\r\n" breaks lines).
     QString about;
+    //! A short help text, shown in a box titled "<caption> - Help" while no
+    //! help page is shipped beside the program; empty: the missing page is named.
+    QString help = {};
 };
 
 //! The desktop programs a main window starts, the first of each list found on PATH.

@@ -1,5 +1,7 @@
 #include "common/window/title_panels.h"
 
+#include "common/window/program_window.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -61,19 +63,17 @@ void LinearFiltering()
 
 void RunWhileShown(QTabWidget* tabs, QWidget* page, QTimer* timer)
 {
-    if (!tabs || !timer)
+    if (!tabs || !page || !timer)
         return;
-    const QPointer<QWidget> shown(page);
-    auto apply = [tabs, shown, timer] {
-        if (shown && tabs->currentWidget() == shown) {
-            if (!timer->isActive())
-                timer->start();
-        } else {
-            timer->stop();
-        }
-    };
-    QObject::connect(tabs, &QTabWidget::currentChanged, timer, apply);
-    apply();
+    const QPointer<QTimer> ticks(timer);
+    RunWhileTabShown(*tabs, *page, [ticks](bool shown) {
+        if (!ticks)
+            return;
+        if (!shown)
+            ticks->stop();
+        else if (!ticks->isActive())
+            ticks->start();
+    });
 }
 
 TitlePanel::TitlePanel(QWidget* parent)

@@ -49,7 +49,19 @@ TSpMain::TSpMain(QWidget* parent)
             QStringLiteral("Speciation - Calculation and Display\r\nVeltrane %1\r\n\r\n"
                            "Distribution of species in aqueous solution from formation "
                            "constants and solubility products.")
-                .arg(kVersion) });
+                .arg(kVersion),
+            QStringLiteral(
+                "1. File > New starts a system of one ligand and hydrogen; File > Open reads a .spc data "
+                "file or a database record (.spd).\r\n"
+                "2. Reactants: names and total concentrations in mmol/l (hydrogen is always the last "
+                "reactant and is set by the pH).\r\n"
+                "3. Constants: lg beta of each complex and the number of each reactant in it (negative "
+                "for H+ in hydroxo or deprotonated species).\r\n"
+                "4. Solubility Data: lg *Kso and the coefficients of each solid, taken into account "
+                "after \"Include Solubility\".\r\n"
+                "5. Calculate over pH, over pX of one reactant at a fixed pH, or over the total "
+                "concentration of one reactant; then show the graphs or the tables, or save them.\r\n"
+                "Precision/Speed chooses 101 or 201 points per calculation.") });
 
     m_calculData = new TCalculData(this);
     m_calculAcData = new TCalculAcData(this);
