@@ -35,7 +35,7 @@ int pointCount(const std::string& text)
 }
 
 // Warnings first; a calculation that was refused fails with its last message.
-void report(const Context& context, const Messages& messages, bool refused)
+void report(const Context& context, const electrolytes::Messages& messages, bool refused)
 {
     if (refused && !messages.empty()) {
         for (std::size_t i = 0; i + 1 < messages.size(); ++i)
@@ -44,7 +44,7 @@ void report(const Context& context, const Messages& messages, bool refused)
         std::erase(text, '\r');
         Fail(text);
     }
-    for (const Message& message : messages)
+    for (const electrolytes::Message& message : messages)
         context.warn(message.text);
     if (refused)
         Fail("the calculation was refused");
@@ -179,7 +179,7 @@ void RegisterElectrolytesCommands(CLI::App& app, Context& context)
             molar = *k;
         }
         const int points = pointCount(ionArgs->points);
-        Messages messages;
+        electrolytes::Messages messages;
         const RangeTexts range = ApplyIonLimit(*record, { ionArgs->from, ionArgs->to }, messages);
         IonTable table = CalculateIonTable(*record, molar, range, points);
         messages.insert(messages.end(), table.messages.begin(), table.messages.end());
