@@ -1,15 +1,30 @@
 # Helpers shared by every target of the suite.
 
+# The programs of the suite, each a folder src/<program>/ with its tests in
+# tests/<program>/; a program joins this list in the change that adds it.
 # Program folder in the source tree -> folder of the built suite.
-set(VELTRANE_PROGRAMS brenna welkin heatwise gradus proteon electrolytes species atrium)
+set(VELTRANE_PROGRAMS brenna welkin heatwise proteon electrolytes species)
 set(VELTRANE_FOLDER_brenna Brenna)
 set(VELTRANE_FOLDER_welkin Welkin)
 set(VELTRANE_FOLDER_heatwise Heatwise)
-set(VELTRANE_FOLDER_gradus Species)   # the titration simulator runs in the speciation folder
 set(VELTRANE_FOLDER_proteon Proteon)
 set(VELTRANE_FOLDER_electrolytes Electrolytes)
 set(VELTRANE_FOLDER_species Species)
-set(VELTRANE_FOLDER_atrium Atrium)
+
+# veltrane_require_files(<file>...)
+# Stops the configuration when a listed file is missing: no part of the build is
+# left out quietly. Relative names are taken from the current source folder.
+function(veltrane_require_files)
+  foreach(file IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE path)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${path} generated)
+    if(NOT generated AND NOT EXISTS ${path})
+      file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${path})
+      file(RELATIVE_PATH listing ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_LIST_FILE})
+      message(FATAL_ERROR "${listing}: listed file ${shown} is missing")
+    endif()
+  endforeach()
+endfunction()
 
 add_library(veltrane_warnings INTERFACE)
 target_compile_options(veltrane_warnings INTERFACE -Wall -Wextra)
@@ -29,6 +44,7 @@ endif()
 # A static library. Without QT it must not include Qt: the model layers link no Qt.
 function(veltrane_library name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBS" ${ARGN})
+  veltrane_require_files(${ARG_SOURCES})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE veltrane_warnings)
@@ -42,6 +58,7 @@ endfunction()
 # An executable placed in suite/<FOLDER>/.
 function(veltrane_program name)
   cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
+  veltrane_require_files(${ARG_SOURCES})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} veltrane_warnings veltrane_sanitizers)
   if(ARG_FOLDER STREQUAL ".")
@@ -59,6 +76,7 @@ endfunction()
 # VELTRANE_SUITE_DIR points at the built suite.
 function(veltrane_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  veltrane_require_files(${ARG_SOURCES})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock veltrane_warnings veltrane_sanitizers)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -81,5 +99,42 @@ function(veltrane_test name)
     endif()
   else()
     set_tests_properties(${name} PROPERTIES LABELS model)
+  endif()
+endfunction()
+
+# veltrane_screenshots(<name> SOURCES ... LIBS ...)
+# A program that writes pictures of windows and panels as PNG files into the
+# folder named by its one argument, for a person to look at. It is built with
+# the tests but is no test: scripts/screenshots runs every such program, as
+# listed in <build>/screenshot_programs.txt. The scenes are GoogleTest cases
+# run by tests/common_window/screenshot_main.cpp, so that the window-test
+# helpers serve them as well.
+function(veltrane_screenshots name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  veltrane_require_files(${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/common_window/screenshot_main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} veltrane_common_window GTest::gtest veltrane_warnings veltrane_sanitizers)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    VELTRANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    VELTRANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    VELTRANE_SUITE_DIR="${VELTRANE_SUITE_DIR}")
+  set_property(GLOBAL APPEND PROPERTY VELTRANE_SCREENSHOT_PROGRAMS ${name})
+endfunction()
+
+# veltrane_list_screenshot_programs()
+# Writes <build>/screenshot_programs.txt, one built screenshot program a line,
+# and the target "screenshots" that builds them all. Called once, at the end
+# of the top-level CMakeLists.txt.
+function(veltrane_list_screenshot_programs)
+  get_property(programs GLOBAL PROPERTY VELTRANE_SCREENSHOT_PROGRAMS)
+  set(lines)
+  foreach(program IN LISTS programs)
+    string(APPEND lines "$<TARGET_FILE:${program}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/screenshot_programs.txt CONTENT "${lines}")
+  add_custom_target(screenshots)
+  if(programs)
+    add_dependencies(screenshots ${programs})
   endif()
 endfunction()

@@ -1,6 +1,6 @@
 #pragma once
 // One register function per program's subcommands; each lives in
-// <program>_commands.cpp and is compiled in when that program's model exists.
+// <program>_commands.cpp.
 
 namespace CLI {
 class App;
@@ -14,7 +14,6 @@ void RegisterWaterCommands(CLI::App& app, Context& context);
 void RegisterBrennaCommands(CLI::App& app, Context& context);
 void RegisterWelkinCommands(CLI::App& app, Context& context);
 void RegisterHeatwiseCommands(CLI::App& app, Context& context);
-void RegisterGradusCommands(CLI::App& app, Context& context);
 void RegisterProteonCommands(CLI::App& app, Context& context);
 void RegisterElectrolytesCommands(CLI::App& app, Context& context);
 void RegisterSpeciesCommands(CLI::App& app, Context& context);

@@ -44,27 +44,12 @@ int main(int argc, char** argv)
     app.add_option("--data", context.dataFolder, "Folder holding the programs' data files");
 
     RegisterWaterCommands(app, context);
-#ifdef VELTRANE_CLI_BRENNA
     RegisterBrennaCommands(app, context);
-#endif
-#ifdef VELTRANE_CLI_WELKIN
     RegisterWelkinCommands(app, context);
-#endif
-#ifdef VELTRANE_CLI_HEATWISE
     RegisterHeatwiseCommands(app, context);
-#endif
-#ifdef VELTRANE_CLI_GRADUS
-    RegisterGradusCommands(app, context);
-#endif
-#ifdef VELTRANE_CLI_PROTEON
     RegisterProteonCommands(app, context);
-#endif
-#ifdef VELTRANE_CLI_ELECTROLYTES
     RegisterElectrolytesCommands(app, context);
-#endif
-#ifdef VELTRANE_CLI_SPECIES
     RegisterSpeciesCommands(app, context);
-#endif
 
     // Set last, so that the subcommands do not inherit it.
     app.footer(kProgramList);

@@ -4,7 +4,6 @@ veltrane_test(species_graph_tests GUI
     graph_test_main.cpp
     graph_test_host.h
     graph_windows_test.cpp
-    graph_screenshots_test.cpp
   LIBS
     species_graphs species_model veltrane_common_window Qt6::Test
 )

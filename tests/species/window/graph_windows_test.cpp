@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -29,7 +28,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -495,41 +493,35 @@ TEST(SensitivityPanel, KsoSliderWithSolidsAndMovingThePanel)
     EXPECT_EQ(w.percent->width(), wide);
 }
 
-TEST(SensitivityPanel, SliderMoveOnTheLargestSystemIsTimed)
+TEST(SensitivityPanel, EachSliderStepOnTheLargestSystemRedrawsAndPosition50RestoresTheCurves)
 {
     TestHost host(TestHost::Fixture("largest_system.spc"));
     ASSERT_TRUE(host.calculate(PHSweep()));
     Windows w(host);
     w.all->showPercentageGraphs();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.percent));
     action(*w.percent, "&Edit Betas etc.")->trigger();
     SensitivityPanel* panel = w.percent->sensitivityPanel();
-    QApplication::processEvents();
-    // One move: the sweep of 201 points, the curves, key and pie, and the repaint.
-    std::vector<double> ms;
-    for (int position : { 51, 52, 53, 54, 55, 56, 57, 58, 59, 60 }) {
-        QElapsedTimer timer;
-        timer.start();
+    // The 15th constant forms a complex of metal 1, the reactant the window shows.
+    panel->betaSpin()->setValue(15);
+    const double chosen = host.profile.constants[14].lg;
+    const QString name = QString::fromStdString(host.profile.constants[14].name);
+    const QList<QPointF> before = pointsOf(*w.percent, name);
+    const QStringList keyBefore = w.percent->key()->lines();
+    // Ten steps of 0.04 (the slider spans lg B − 2 … lg B + 2 over 0 … 100):
+    // each one sweeps again and redraws the curve of the moved complex.
+    QList<QPointF> previous = before;
+    for (int position = 51; position <= 60; ++position) {
         panel->betaSlider()->setValue(position);
-        QApplication::processEvents();
-        w.percent->repaint();
-        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        EXPECT_NEAR(host.profile.constants[14].lg, chosen + (position - 50) / 25.0, 1e-12);
+        const QList<QPointF> now = pointsOf(*w.percent, name);
+        EXPECT_NE(now, previous) << "position " << position;
+        previous = now;
     }
-    std::sort(ms.begin(), ms.end());
-    // The sweep alone, for comparison.
-    std::vector<double> sweepMs;
-    for (int i = 0; i < 10; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        host.rerunSweep();
-        sweepMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(sweepMs.begin(), sweepMs.end());
-    std::cout << "[ timing ] the sweep alone: median " << sweepMs[sweepMs.size() / 2] << " ms\n";
-    std::cout << "[ timing ] lg B slider move, largest system (" << host.results.complexes << " complexes, "
-              << host.results.solids << " solids, 201 points): median " << ms[ms.size() / 2] << " ms, max " << ms.back()
-              << " ms\n";
-    EXPECT_EQ(host.reruns, 20);
+    panel->betaSlider()->setValue(50);
+    EXPECT_EQ(host.profile.constants[14].lg, chosen);
+    EXPECT_EQ(pointsOf(*w.percent, name), before);
+    EXPECT_EQ(w.percent->key()->lines(), keyBefore);
+    EXPECT_EQ(host.reruns, 11);
 }
 
 TEST(GraphCopy, LegendAsAskedAndRestored)

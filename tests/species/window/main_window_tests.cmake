@@ -3,7 +3,6 @@ veltrane_test(species_main_window_tests GUI
     main_window_test_main.cpp
     main_window_test.cpp
     main_window_files_test.cpp
-    main_window_screenshots_test.cpp
   LIBS
     species_window Qt6::Test
 )

@@ -1,46 +1,30 @@
-// Writes pictures of the dialogs and windows to the folder named by
-// VELTRANE_SCREENSHOTS (nothing is written when it is not set), for a person to
-// look at: readable labels, nothing clipped or overlapping.
+// Pictures of the shared dialogs, the chart and the 3D surface window in each
+// of its modes (program common_screenshots).
 #include <QDir>
-#include <QTest>
+#include <QRadioButton>
 #include <gtest/gtest.h>
-
-#include "qt_print.h"
 
 #include "common/window/chart_view.h"
 #include "common/window/demo/surface_demo_window.h"
 #include "common/window/graph3d_panel.h"
 #include "common/window/save_dialogs.h"
-#include <QRadioButton>
+#include "common_window/screenshots.h"
 
 namespace veltrane::window {
 namespace {
 
-QString screenshotFolder()
-{
-    return qEnvironmentVariable("VELTRANE_SCREENSHOTS");
-}
-
-void shoot(QWidget& widget, const QString& name)
-{
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    QTest::qWait(50);
-    ASSERT_TRUE(widget.grab().save(QDir(screenshotFolder()).filePath(name + ".png")));
-}
+using screenshots::Shoot;
 
 TEST(Screenshots, SavingDialogsAndChart)
 {
-    if (screenshotFolder().isEmpty())
-        GTEST_SKIP() << "VELTRANE_SCREENSHOTS not set";
     SavingOptionsDialog options;
-    shoot(options, "saving_options");
+    Shoot(options, "saving_options");
     options.setQuestion("Where would you like to save data?");
-    shoot(options, "saving_options_data");
+    Shoot(options, "saving_options_data");
     SavingNowDialog wait;
-    shoot(wait, "saving_now");
+    Shoot(wait, "saving_now");
     PrintChoiceDialog choice("Form3");
-    shoot(choice, "print_choice");
+    Shoot(choice, "print_choice");
     ChartView chart("Chart1");
     chart.resize(500, 360);
     QLineSeries* s = chart.addLine("O2", Qt::blue);
@@ -49,13 +33,11 @@ TEST(Screenshots, SavingDialogsAndChart)
     chart.setAxisTitles("t, °C", "[O2], micromol/Kg");
     chart.setTitle("Oxygen solubility in pure water");
     chart.rescale();
-    shoot(chart, "chart");
+    Shoot(chart, "chart");
 }
 
 TEST(Screenshots, SurfaceWindowInEveryMode)
 {
-    if (screenshotFolder().isEmpty())
-        GTEST_SKIP() << "VELTRANE_SCREENSHOTS not set";
     SurfaceDemoWindow demo;
     demo.BitBtn22Click();
     Tfrm_3DG& window = demo.surfaceWindow();
@@ -65,11 +47,11 @@ TEST(Screenshots, SurfaceWindowInEveryMode)
         { "rb_mesh", "surface_mesh" }, { "rb_points", "surface_points" } };
     for (const auto& [button, name] : modes) {
         window.findChild<QRadioButton*>(button)->click();
-        shoot(window, name);
+        Shoot(window, name);
     }
     window.setScalingShown(true);
-    shoot(window, "surface_with_scaling");
-    ASSERT_TRUE(window.capturePicture().save(QDir(screenshotFolder()).filePath("surface_copy.png")));
+    Shoot(window, "surface_with_scaling");
+    ASSERT_TRUE(window.capturePicture().save(QDir(screenshots::Folder()).filePath("surface_copy.png")));
 }
 
 } // namespace

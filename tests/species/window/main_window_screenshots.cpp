@@ -1,10 +1,9 @@
-// Writes pictures of the main window, its pages and panels and the result
-// windows to the folder named by VELTRANE_SCREENSHOTS (nothing is written when
-// it is not set), for a person to look at: readable, nothing clipped.
+// Pictures of the speciation main window, its pages and panels and the result
+// windows (program species_screenshots).
 #include <QApplication>
 #include <QClipboard>
-#include <QRadioButton>
 
+#include "common_window/screenshots.h"
 #include "main_window_test_support.h"
 
 #include "species/window/other_data.h"
@@ -13,29 +12,14 @@
 namespace veltrane::species::testing {
 namespace {
 
-QString screenshotFolder()
-{
-    return qEnvironmentVariable("VELTRANE_SCREENSHOTS");
-}
-
 void shoot(QWidget& widget, const QString& name)
 {
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    QTest::qWait(50);
-    ASSERT_TRUE(widget.grab().save(QDir(screenshotFolder()).filePath("species_" + name + ".png")));
+    screenshots::Shoot(widget, "species_" + name);
 }
 
-class Screenshots : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        if (screenshotFolder().isEmpty())
-            GTEST_SKIP() << "VELTRANE_SCREENSHOTS not set";
-    }
-};
+using MainWindowScreenshots = MainWindowTest;
 
-TEST_F(Screenshots, MainWindowPagesAndPanels)
+TEST_F(MainWindowScreenshots, MainWindowPagesAndPanels)
 {
     shoot(*window, "start");
     open("copper_edta.spc");
@@ -70,7 +54,7 @@ TEST_F(Screenshots, MainWindowPagesAndPanels)
     shoot(*window, "solubility");
 }
 
-TEST_F(Screenshots, RecordAndPointsThatDidNotConverge)
+TEST_F(MainWindowScreenshots, RecordAndPointsThatDidNotConverge)
 {
     QApplication::clipboard()->setText("MiniQORA record 1\r\nCopper(II) glycinate\r\nCu2+\r\n8.15\r\n15.03\r\n"
                                        "Medium: I = 0.1 M KNO3\r\n\r\nT = 25 C\r\n\r\nMethod: potentiometry\r\n"

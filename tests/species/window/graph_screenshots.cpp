@@ -1,17 +1,15 @@
-// Pictures of the graph windows for a person to look at (readable texts,
-// nothing clipped or overlapping), written to the folder named by
-// VELTRANE_SCREENSHOTS; nothing is written when it is not set.
+// Pictures of the graph windows of the speciation program: percentages with
+// the sensitivity panel, pie and 3D view, lg and lg S graphs (program
+// species_screenshots).
 
 #include <QAction>
-#include <QDir>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSlider>
-#include <QSpinBox>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "common_window/screenshots.h"
 #include "graph_test_host.h"
 #include "species/window/graph_lg_window.h"
 #include "species/window/graph_lgs_window.h"
@@ -21,17 +19,7 @@
 namespace veltrane::species::testing {
 namespace {
 
-QString folder()
-{
-    return qEnvironmentVariable("VELTRANE_SCREENSHOTS");
-}
-
-void shoot(QWidget& widget, const QString& name)
-{
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    QTest::qWait(80);
-    ASSERT_TRUE(widget.grab().save(QDir(folder()).filePath(name + ".png")));
-}
+using screenshots::Shoot;
 
 void trigger(QMainWindow& window, const QString& text)
 {
@@ -52,8 +40,6 @@ void trigger(QMainWindow& window, const QString& text)
 
 TEST(GraphScreenshots, PercentageLgAndLgSWindows)
 {
-    if (folder().isEmpty())
-        GTEST_SKIP() << "VELTRANE_SCREENSHOTS not set";
     {
         TestHost host(TestHost::Example("copper_hydroxide.spc"));
         ASSERT_TRUE(host.calculate(PHSweep()));
@@ -61,18 +47,18 @@ TEST(GraphScreenshots, PercentageLgAndLgSWindows)
         auto* percent = static_cast<TNewGraphs*>(windows->percentageWindow());
         windows->showPercentageGraphs();
         percent->pieSlider()->setValue(121);
-        shoot(*percent, "species_percentage");
+        Shoot(*percent, "species_percentage");
         trigger(*percent, "&Edit Betas etc.");
         percent->sensitivityPanel()->betaSlider()->setValue(70);
-        shoot(*percent, "species_percentage_sensitivity");
+        Shoot(*percent, "species_percentage_sensitivity");
         trigger(*percent, "Show &Pie Legend");
         trigger(*percent, "to &Printer");
-        shoot(*percent, "species_percentage_pie_legend_print");
+        Shoot(*percent, "species_percentage_pie_legend_print");
         windows->showLgGraphs();
         auto* lg = static_cast<TLgGraphs*>(windows->lgWindow());
-        shoot(*lg, "species_lg");
+        Shoot(*lg, "species_lg");
         trigger(*lg, "Lg &S Graph");
-        shoot(*windows->lgSWindow(), "species_lgs");
+        Shoot(*windows->lgSWindow(), "species_lgs");
     }
     {
         TestHost host(TestHost::Example("copper_edta.spc"));
@@ -83,11 +69,11 @@ TEST(GraphScreenshots, PercentageLgAndLgSWindows)
         percent->pieSlider()->setValue(81);
         trigger(*percent, "Show &Pie Legend");
         trigger(*percent, "to &Clipboard");
-        shoot(*percent, "species_percentage_edta_pie_legend_copy");
+        Shoot(*percent, "species_percentage_edta_pie_legend_copy");
         trigger(*percent, "Show &3D");
-        shoot(*percent, "species_percentage_edta_3d");
+        Shoot(*percent, "species_percentage_edta_3d");
         windows->showLgGraphs();
-        shoot(*windows->lgWindow(), "species_lg_edta");
+        Shoot(*windows->lgWindow(), "species_lg_edta");
     }
     {
         TestHost host(TestHost::Fixture("largest_system.spc"));
@@ -96,10 +82,10 @@ TEST(GraphScreenshots, PercentageLgAndLgSWindows)
         auto* percent = static_cast<TNewGraphs*>(windows->percentageWindow());
         windows->showPercentageGraphs();
         trigger(*percent, "&Edit Betas etc.");
-        shoot(*percent, "species_percentage_largest");
+        Shoot(*percent, "species_percentage_largest");
         trigger(*percent, "Show &Pie Legend");
         percent->pieSlider()->setValue(141);
-        shoot(*percent, "species_percentage_largest_pie_legend");
+        Shoot(*percent, "species_percentage_largest_pie_legend");
     }
     {
         // A coloured background: the chart's legend instead of the key; and
@@ -112,7 +98,7 @@ TEST(GraphScreenshots, PercentageLgAndLgSWindows)
         auto* percent = static_cast<TNewGraphs*>(windows->percentageWindow());
         windows->showPercentageGraphs();
         percent->setBackgroundColour(QColor(255, 250, 205));
-        shoot(*percent, "species_percentage_coloured_unconverged");
+        Shoot(*percent, "species_percentage_coloured_unconverged");
     }
 }
 
