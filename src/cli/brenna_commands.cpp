@@ -249,7 +249,7 @@ void RegisterElectrolyte(CLI::App& brenna, Context& context)
             in.concEnd = a->to.empty() ? "0.8" : a->to;
             if (in.temEndEnabled)
                 in.temEnd = a->temperature;
-            else if (ParseDouble(a->temperature).valueOr(25) != (a->kelvin ? 298.15 : 25))
+            else if (ParseDouble(a->temperature).valueOr(25) != (a->kelvin ? kKelvinOffset + 25 : 25))
                 Fail(in.name + " has no temperature data in O2_input.txt: its constants hold at 25 °C only");
         }
         Table table;

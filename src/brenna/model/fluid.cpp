@@ -134,7 +134,7 @@ SurfaceSetup FluidSurfaceAxes(const FluidSurfaceInputs& surface, double swept, d
         ClampAxis(a, -5, 50);
         return a;
     };
-    auto pressure = [&](double s) { return SpreadAxis(surface.pressure, s, "p, bar"); };
+    auto pressure = [&](double s) { return SpreadAxis(surface.pressure, s, PressureAxisName(PressureUnit::Bar)); };
     ChooseSurfaceAxes(
         setup, surface.type, sx, sy, [&](double) { return conc; }, temperature, pressure);
     setup.valueName = std::string("[O_2^]eq, ") + UnitPerKgText(surface.unit);

@@ -67,7 +67,7 @@ SurfaceSetup PureWaterSurfaceAxes(const PureWaterSurfaceInputs& surface, double 
         return a;
     };
     auto pressure = [&](double s) {
-        auto a = SpreadAxis(surface.pressure, s, "p, bar");
+        auto a = SpreadAxis(surface.pressure, s, PressureAxisName(PressureUnit::Bar));
         if (surface.model == PureWaterModel::Tabular)
             ClampAxis(a, 0.8881579, 1.0197369);
         return a;
