@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "common/model/number_parse.h"
+#include "common/model/sweep_rows.h"
+
 namespace veltrane::gas {
 
 namespace {

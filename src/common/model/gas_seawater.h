@@ -1,19 +1,19 @@
 #pragma once
 // Oxygen in sea water over a range of salinity or chlorinity at one
-// temperature: the Garcia-Gordon tables (and the hypersaline table), the
-// Pitzer-Millero model with the Millero ASW or SSWE composition, and Millero's
-// experimental data at 25 °C.
+// temperature, the sea-water tab of Brenna and of Welkin: the Garcia-Gordon
+// tables (and the hypersaline table), the Pitzer-Millero model with the Millero
+// ASW or SSWE composition, and Millero's experimental data at 25 °C.
 
 #include <string>
 #include <vector>
 
 #include "common/model/gas_activity.h"
 #include "common/model/gas_pure_water.h"
-#include "common/model/gas_pure_water_sweep.h"
 #include "common/model/gas_rules.h"
 #include "common/model/gas_seawater_tables.h"
 #include "common/model/gas_surface.h"
 #include "common/model/gas_sweep.h"
+#include "common/model/result.h"
 
 namespace veltrane::gas {
 
