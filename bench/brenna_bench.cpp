@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "brenna/model/seawater.h"
+#include "common/model/gas_seawater.h"
 
 namespace {
 
-using namespace veltrane::brenna;
+using namespace veltrane::gas;
 
 void SeawaterSweep(benchmark::State& state, SeawaterMethod method, SeawaterStandard standard)
 {
@@ -18,7 +18,7 @@ void SeawaterSweep(benchmark::State& state, SeawaterMethod method, SeawaterStand
     in.end = "40";
     in.points = "50";
     for (auto _ : state) {
-        auto r = CalculateSeawater<double>(in);
+        auto r = CalculateSeawater<BrennaRules>(in);
         benchmark::DoNotOptimize(r.value.data());
     }
     state.SetItemsProcessed(state.iterations() * 51);

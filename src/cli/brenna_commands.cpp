@@ -10,11 +10,11 @@
 
 #include "brenna/model/electrolyte.h"
 #include "brenna/model/fluid.h"
-#include "brenna/model/pure_water_sweep.h"
-#include "brenna/model/seawater.h"
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/oxygen_options.h"
+#include "common/model/gas_pure_water_sweep.h"
+#include "common/model/gas_seawater.h"
 
 namespace veltrane::cli {
 
@@ -22,6 +22,7 @@ namespace {
 
 using namespace veltrane::brenna;
 using namespace veltrane::cli::oxygen;
+using namespace veltrane::gas;
 
 const char* UnitColumn(SolubilityUnit unit)
 {
@@ -45,7 +46,7 @@ void RegisterPureWater(CLI::App& brenna, Context& context)
     cmd->callback([a, &context] {
         Table table;
         const PureWaterInputs in = PureWaterInputsFrom(*a, table);
-        Finish(CalculatePureWater<double>(in), std::move(table), context);
+        Finish(CalculatePureWater<BrennaRules>(in), std::move(table), context);
     });
 }
 
@@ -57,7 +58,7 @@ void RegisterSeawater(CLI::App& brenna, Context& context)
     cmd->callback([a, &context] {
         Table table;
         const SeawaterInputs in = SeawaterInputsFrom(*a, table);
-        Finish(CalculateSeawater<double>(in), std::move(table), context);
+        Finish(CalculateSeawater<BrennaRules>(in), std::move(table), context);
     });
 }
 
@@ -205,11 +206,12 @@ void RegisterElectrolyte(CLI::App& brenna, Context& context)
             for (const auto& run : *runs) {
                 table.columns.push_back(run.name + (a->ratio ? "_ratio" : "_o2_" + u + "_kg"));
                 rows = std::max(rows, run.rows.column0.size());
-                for (const auto& m : run.rows.messages) {
-                    if (m.stop && stop.empty())
-                        stop = run.name + ": " + m.text;
-                    else if (!m.stop)
-                        context.warn(run.name + ": " + m.text);
+                for (Message m : run.rows.messages) {
+                    m.where.field = run.name; // the electrolyte the message is about
+                    if (m.stops && stop.empty())
+                        stop = PlainText(m);
+                    else if (!m.stops)
+                        context.report(m);
                 }
             }
             for (std::size_t i = 0; i < rows; ++i) {
@@ -247,7 +249,7 @@ void RegisterElectrolyte(CLI::App& brenna, Context& context)
             in.concEnd = a->to.empty() ? "0.8" : a->to;
             if (in.temEndEnabled)
                 in.temEnd = a->temperature;
-            else if (ParseDouble(a->temperature).valueOr(25) != (a->kelvin ? 298.15 : 25))
+            else if (ParseDouble(a->temperature).valueOr(25) != (a->kelvin ? kKelvinOffset + 25 : 25))
                 Fail(in.name + " has no temperature data in O2_input.txt: its constants hold at 25 °C only");
         }
         Table table;

@@ -9,18 +9,24 @@
 
 #include <CLI/CLI.hpp>
 
-#include "brenna/model/pure_water_sweep.h"
-#include "brenna/model/seawater.h"
 #include "cli/cli_support.h"
+#include "common/model/gas_pure_water_sweep.h"
+#include "common/model/gas_seawater.h"
 #include "common/model/number_parse.h"
 #include "common/model/sweep_rows.h"
 
 namespace veltrane::cli::oxygen {
 
-inline const std::map<std::string, brenna::SolubilityUnit> kUnits { { "mg", brenna::SolubilityUnit::Mg },
-    { "ml", brenna::SolubilityUnit::Ml }, { "umol", brenna::SolubilityUnit::Micromol } };
-inline const std::map<std::string, brenna::PressureUnit> kPressureUnits { { "bar", brenna::PressureUnit::Bar },
-    { "mmhg", brenna::PressureUnit::MmHg }, { "kpa", brenna::PressureUnit::KPa } };
+inline const std::map<std::string, gas::SolubilityUnit> kUnits { { "mg", gas::SolubilityUnit::Mg },
+    { "ml", gas::SolubilityUnit::Ml }, { "umol", gas::SolubilityUnit::Micromol } };
+inline const std::map<std::string, gas::PressureUnit> kPressureUnits { { "bar", gas::PressureUnit::Bar },
+    { "mmhg", gas::PressureUnit::MmHg }, { "kpa", gas::PressureUnit::KPa } };
+
+//! Help of the --chlorinity flags: "The range is chlorinity (S = 1.806545 x Cl)".
+inline std::string ChlorinityHelp()
+{
+    return "The range is chlorinity (S = " + FullPrecision(kSalinityPerChlorinity) + " x Cl)";
+}
 
 inline const char* PressureColumn(int unit)
 {
@@ -67,22 +73,22 @@ inline double Printable(float value)
 //! Prints the rows computed and the model's messages; a stopping message ends
 //! the command with a failure after the rows that were computed.
 template <class Real>
-void Finish(const brenna::SweepResult<Real>& result, Table table, const Context& context)
+void Finish(const gas::SweepResult<Real>& result, Table table, const Context& context)
 {
-    std::string stop;
+    const Message* stop = nullptr;
     for (const auto& m : result.messages) {
-        if (m.stop && stop.empty())
-            stop = m.text;
-        else if (!m.stop)
-            context.warn(m.text);
+        if (m.stops && !stop)
+            stop = &m;
+        else if (!m.stops)
+            context.report(m);
     }
     for (std::size_t i = 0; i < result.value.size() && i < result.column0.size(); ++i)
         table.rows.push_back(
             { ParseDouble(result.column0[i]).valueOr(0), Printable(result.value[i]), Printable(result.second[i]) });
-    if (!table.rows.empty() || stop.empty())
+    if (!table.rows.empty() || !stop)
         context.print(table);
-    if (!stop.empty())
-        Fail(stop);
+    if (stop)
+        Fail(stop->text);
 }
 
 struct PureWaterOptions {
@@ -125,10 +131,10 @@ inline void AddPureWaterOptions(CLI::App* cmd, PureWaterOptions& a)
 }
 
 //! The inputs of the pure-water tab and the table columns of the sweep.
-inline brenna::PureWaterInputs PureWaterInputsFrom(const PureWaterOptions& a, Table& table)
+inline gas::PureWaterInputs PureWaterInputsFrom(const PureWaterOptions& a, Table& table)
 {
-    brenna::PureWaterInputs in;
-    in.model = static_cast<brenna::PureWaterModel>(a.model);
+    gas::PureWaterInputs in;
+    in.model = static_cast<gas::PureWaterModel>(a.model);
     in.kelvin = a.kelvin;
     in.humidity = a.humidity;
     in.points = PointsText(a.points);
@@ -137,14 +143,14 @@ inline brenna::PureWaterInputs PureWaterInputsFrom(const PureWaterOptions& a, Ta
     in.altPressureUnit = kPressureUnits.at(a.seaLevelUnit);
     std::string first;
     if (a.sweep == "temperature") {
-        in.sweep = brenna::PureWaterSweep::Temperature;
+        in.sweep = gas::PureWaterSweep::Temperature;
         in.temStart = a.from;
         in.temEnd = a.to;
         in.prEnd = a.pressure;
         in.pressureUnit = static_cast<int>(kPressureUnits.at(a.pressureUnit));
         first = a.kelvin ? "T_K" : "t_C";
     } else {
-        in.sweep = a.sweep == "pressure" ? brenna::PureWaterSweep::Pressure : brenna::PureWaterSweep::Altitude;
+        in.sweep = a.sweep == "pressure" ? gas::PureWaterSweep::Pressure : gas::PureWaterSweep::Altitude;
         in.temEnd = a.temperature;
         in.prStart = a.from;
         in.prEnd = a.to;
@@ -184,7 +190,7 @@ inline void AddSeawaterOptions(CLI::App* cmd, SeawaterOptions& a, SeawaterFlavou
     if (flavour == SeawaterFlavour::Brenna)
         cmd->add_flag(
             "--hypersaline", a.hypersaline, "Garcia-Gordon method with the hypersaline table (S to 200, t to 100 °C)");
-    cmd->add_flag("--chlorinity", a.chlorinity, "The range is chlorinity (S = 1.806545 x Cl)");
+    cmd->add_flag("--chlorinity", a.chlorinity, ChlorinityHelp());
     cmd->add_option("--from", a.from, "Start salinity or chlorinity, ‰")->capture_default_str();
     cmd->add_option("--to", a.to, "End salinity or chlorinity, ‰")->capture_default_str();
     AddPointsOption(cmd, a.points, "40");
@@ -198,14 +204,14 @@ inline void AddSeawaterOptions(CLI::App* cmd, SeawaterOptions& a, SeawaterFlavou
 }
 
 //! The inputs of the sea-water tab and the table columns of the sweep.
-inline brenna::SeawaterInputs SeawaterInputsFrom(const SeawaterOptions& a, Table& table)
+inline gas::SeawaterInputs SeawaterInputsFrom(const SeawaterOptions& a, Table& table)
 {
-    brenna::SeawaterInputs in;
-    in.method = a.method == "gg" ? brenna::SeawaterMethod::GarciaGordon
-        : a.method == "pitzer"   ? brenna::SeawaterMethod::PitzerMillero
-                                 : brenna::SeawaterMethod::MilleroData;
-    in.standard = a.standard == "sswe" ? brenna::SeawaterStandard::Sswe : brenna::SeawaterStandard::MilleroAsw;
-    in.hypersaline = a.hypersaline && in.method == brenna::SeawaterMethod::GarciaGordon;
+    gas::SeawaterInputs in;
+    in.method = a.method == "gg" ? gas::SeawaterMethod::GarciaGordon
+        : a.method == "pitzer"   ? gas::SeawaterMethod::PitzerMillero
+                                 : gas::SeawaterMethod::MilleroData;
+    in.standard = a.standard == "sswe" ? gas::SeawaterStandard::Sswe : gas::SeawaterStandard::MilleroAsw;
+    in.hypersaline = a.hypersaline && in.method == gas::SeawaterMethod::GarciaGordon;
     in.chlorinity = a.chlorinity;
     in.start = a.from;
     in.end = a.to;

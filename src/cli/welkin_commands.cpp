@@ -25,12 +25,6 @@ using oxygen::kPressureUnits;
 using oxygen::kUnits;
 using oxygen::PointsText;
 
-void Warn(const welkin::Messages& messages, const Context& context)
-{
-    for (const auto& m : messages)
-        context.warn(m.text);
-}
-
 void RegisterAirGas(CLI::App& welkin, Context& context)
 {
     struct Args {
@@ -49,7 +43,7 @@ void RegisterAirGas(CLI::App& welkin, Context& context)
         ->capture_default_str();
     cmd->add_option("--mixture", a->mixture, "A gas mixture instead of air: N2 O2 Ar in % (brought to 100 %)")
         ->expected(3);
-    cmd->add_flag("--chlorinity", a->chlorinity, "The range is chlorinity (S = 1.806545 x Cl)");
+    cmd->add_flag("--chlorinity", a->chlorinity, oxygen::ChlorinityHelp());
     cmd->add_option("--from", a->texts.start, "Start salinity or chlorinity, ‰")->capture_default_str();
     cmd->add_option("--to", a->texts.end, "End salinity or chlorinity, ‰")->capture_default_str();
     cmd->add_option("--points,-n", a->texts.points, "Number of points 1..50, or \"single\"")->capture_default_str();
@@ -83,7 +77,7 @@ void RegisterAirGas(CLI::App& welkin, Context& context)
             texts.oxygen = a->mixture[1];
             texts.argon = a->mixture[2];
         }
-        Warn(ValidateAirGasInputs(texts, in), context);
+        context.report(ValidateAirGasInputs(texts, in));
         auto typed = [](const std::string& text, float value) {
             return ParseDouble(text).valueOr(-1) == oxygen::Printable(value);
         };
@@ -121,7 +115,7 @@ void RegisterOxygen(CLI::App& welkin, Context& context)
     oxygen::AddPureWaterOptions(pure, *p);
     pure->callback([p, &context] {
         Table table;
-        const brenna::PureWaterInputs in = oxygen::PureWaterInputsFrom(*p, table);
+        const gas::PureWaterInputs in = oxygen::PureWaterInputsFrom(*p, table);
         oxygen::Finish(welkin::CalculatePureWater(in), std::move(table), context);
     });
 
@@ -130,7 +124,7 @@ void RegisterOxygen(CLI::App& welkin, Context& context)
     oxygen::AddSeawaterOptions(sea, *s, oxygen::SeawaterFlavour::Welkin);
     sea->callback([s, &context] {
         Table table;
-        const brenna::SeawaterInputs in = oxygen::SeawaterInputsFrom(*s, table);
+        const gas::SeawaterInputs in = oxygen::SeawaterInputsFrom(*s, table);
         oxygen::Finish(welkin::CalculateSeawater(in), std::move(table), context);
     });
 }

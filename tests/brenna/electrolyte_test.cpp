@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "brenna/model/electrolyte.h"
-#include "brenna/model/pure_water.h"
+#include "common/model/gas_pure_water.h"
 
 using namespace veltrane;
 using namespace veltrane::brenna;
+using namespace veltrane::gas;
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(ElectrolyteFile, BadNumberNamesFileLineAndField)
     EXPECT_EQ(data.find("Bad")->error, "bad_number.txt, line 6, field 3: \"4.7x\" is not a valid number");
     const auto r = CalculateElectrolyte(data, Inputs("Bad", ElectrolyteSweep::Concentration));
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_TRUE(r.messages[0].stop);
+    EXPECT_TRUE(r.messages[0].stops);
     // The good entry still works.
     EXPECT_FALSE(CalculateElectrolyte(data, Inputs("Good", ElectrolyteSweep::Concentration)).stopped());
 }
@@ -114,7 +115,7 @@ TEST(ElectrolyteSweeps, TemperatureRangeMessages)
         "appropriate temperature range \r\nis 0-45 deegrees Celsium (273.15-318.15 K)\r\n"
         "define more exactly temperature range.");
     EXPECT_EQ(r.messages[0].caption, "ATTENTION!");
-    EXPECT_TRUE(r.messages[0].stop);
+    EXPECT_TRUE(r.messages[0].stops);
     EXPECT_TRUE(r.value.empty());
 
     in.name = "Na2SO4";
@@ -190,7 +191,7 @@ TEST(ElectrolyteSweeps, ConcentrationAtAnotherTemperatureInterpolatesTheSection)
     r = CalculateElectrolyte(data, in);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].text, "Used equation adequate only for\r\nthe temperature range: 10-30");
-    EXPECT_TRUE(r.messages[0].stop);
+    EXPECT_TRUE(r.messages[0].stops);
     EXPECT_TRUE(r.value.empty());
 }
 

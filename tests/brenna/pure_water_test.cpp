@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "brenna/model/pure_water_surface.h"
+#include "common/model/constants.h"
+#include "common/model/gas_pure_water_surface.h"
 
 using namespace veltrane;
-using namespace veltrane::brenna;
+using namespace veltrane::gas;
 
 namespace {
 
@@ -27,7 +28,7 @@ class PureWaterPointTest : public ::testing::TestWithParam<PointCase> { };
 TEST_P(PureWaterPointTest, MatchesWorkedValue)
 {
     const auto& c = GetParam();
-    const auto v = PureWaterPoint<double>(c.model, c.t + 273.15, c.pRef, c.rh, c.unit);
+    const auto v = PureWaterPoint<double>(c.model, c.t + kKelvinOffset, c.pRef, c.rh, c.unit);
     EXPECT_NEAR(v.perKg, c.perKg, c.tolerance) << c.name;
     if (c.perLitre >= 0) {
         EXPECT_NEAR(v.perLitre, c.perLitre, c.tolerance) << c.name;
@@ -69,7 +70,7 @@ TEST(PureWaterSweep, TemperatureSweepOfElevenRowsEndsAt25)
     in.temStart = "0";
     in.temEnd = "25";
     in.points = "10";
-    const auto r = CalculatePureWater<double>(in);
+    const auto r = CalculatePureWater<BrennaRules>(in);
     ASSERT_TRUE(r.messages.empty());
     ASSERT_EQ(r.column0.size(), 11u);
     EXPECT_EQ(r.column0[1], "2.50");
@@ -85,7 +86,7 @@ TEST(PureWaterSweep, AltitudeOf1000MetresUsesThePressureFactor)
     in.prStart = "0";
     in.prEnd = "1000";
     in.points = "10";
-    const auto r = CalculatePureWater<double>(in);
+    const auto r = CalculatePureWater<BrennaRules>(in);
     ASSERT_TRUE(r.messages.empty());
     EXPECT_NEAR(r.value.back(), 259.684 * 0.8861464, 1e-3);
     EXPECT_NEAR(AltitudePressureFactor(1000.0), 0.8861464, 1e-7);
@@ -95,7 +96,7 @@ TEST(PureWaterSweep, SinglePointGivesTheStartValue)
 {
     PureWaterInputs in;
     in.points = "Single point";
-    const auto r = CalculatePureWater<double>(in);
+    const auto r = CalculatePureWater<BrennaRules>(in);
     ASSERT_EQ(r.column0.size(), 1u);
     EXPECT_EQ(r.column0[0], "5");
     EXPECT_EQ(r.value.size(), 1u);
@@ -120,13 +121,13 @@ class PureWaterCheckTest : public ::testing::TestWithParam<CheckCase> { };
 TEST_P(PureWaterCheckTest, GivesTheMessageAndRule)
 {
     const auto& c = GetParam();
-    const auto r = CalculatePureWater<double>(c.in);
+    const auto r = CalculatePureWater<BrennaRules>(c.in);
     if (!c.message) {
         EXPECT_TRUE(r.messages.empty()) << r.messages.front().text;
     } else {
         ASSERT_EQ(r.messages.size(), 1u);
         EXPECT_EQ(r.messages[0].text, c.message);
-        EXPECT_EQ(r.messages[0].stop, c.stop);
+        EXPECT_EQ(r.messages[0].stops, c.stop);
     }
     EXPECT_EQ(r.value.size(), c.rows);
 }
@@ -205,7 +206,7 @@ TEST(PureWaterCompare, RunsTheTickedModelsInOrderTwoOneZero)
     PureWaterInputs in;
     in.temStart = "20";
     in.points = "10";
-    const auto runs = ComparePureWaterModels<double>(in, { true, false, true });
+    const auto runs = ComparePureWaterModels<BrennaRules>(in, { true, false, true });
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].model, PureWaterModel::Tabular);
     EXPECT_EQ(runs[1].model, PureWaterModel::Millero);

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "brenna/model/fluid.h"
-#include "brenna/model/gas_equations.h"
-#include "brenna/model/seawater.h"
+#include "common/model/constants.h"
+#include "common/model/gas_equations.h"
+#include "common/model/gas_seawater.h"
 
 using namespace veltrane;
 using namespace veltrane::brenna;
+using namespace veltrane::gas;
 
 namespace {
 
@@ -99,7 +101,7 @@ SeawaterInputs Seawater(SeawaterMethod method, const char* start, const char* en
 TEST(Seawater, MilleroDataAtSalinity35)
 {
     // C = 259 − 57.9082 + 5.6595 = 206.751; V = 206.751 · 1000 / V(25, 1) = 206.141.
-    const auto r = CalculateSeawater<double>(Seawater(SeawaterMethod::MilleroData, "35", "35", "Single point"));
+    const auto r = CalculateSeawater<BrennaRules>(Seawater(SeawaterMethod::MilleroData, "35", "35", "Single point"));
     ASSERT_TRUE(r.messages.empty());
     ASSERT_EQ(r.value.size(), 1u);
     EXPECT_NEAR(r.value[0], 206.141, 5e-4);
@@ -110,10 +112,10 @@ TEST(Seawater, MilleroDataAt20DegreesComputesAt25)
 {
     auto in = Seawater(SeawaterMethod::MilleroData, "35", "35", "Single point");
     in.temperature = "20";
-    const auto r = CalculateSeawater<double>(in);
+    const auto r = CalculateSeawater<BrennaRules>(in);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].text, "Calculation available only for 25 degrees Celsium");
-    EXPECT_FALSE(r.messages[0].stop);
+    EXPECT_FALSE(r.messages[0].stops);
     EXPECT_EQ(r.writtenBack, "25");
     EXPECT_NEAR(r.value[0], 206.141, 5e-4);
 }
@@ -121,16 +123,16 @@ TEST(Seawater, MilleroDataAt20DegreesComputesAt25)
 TEST(Seawater, GarciaGordonBeyond40StopsAndHypersalineGoesTo200)
 {
     auto in = Seawater(SeawaterMethod::GarciaGordon, "0", "45", "10");
-    auto r = CalculateSeawater<double>(in);
+    auto r = CalculateSeawater<BrennaRules>(in);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].text,
         "Calculation available only for 0 - 40 salinity range.\r\nuse \"calculate for hypersalin water\".");
-    EXPECT_TRUE(r.messages[0].stop);
+    EXPECT_TRUE(r.messages[0].stops);
     EXPECT_TRUE(r.value.empty());
 
     in.end = "200";
     in.hypersaline = true;
-    r = CalculateSeawater<double>(in);
+    r = CalculateSeawater<BrennaRules>(in);
     ASSERT_TRUE(r.messages.empty());
     ASSERT_EQ(r.value.size(), 11u);
     // 760 mm Hg, RH 100: the table value at (200, 25) with the volume factor.
@@ -140,7 +142,7 @@ TEST(Seawater, GarciaGordonBeyond40StopsAndHypersalineGoesTo200)
 
 TEST(Seawater, GarciaGordonRatioIsOverTheTableAtSalinityZero)
 {
-    const auto r = CalculateSeawater<double>(Seawater(SeawaterMethod::GarciaGordon, "0", "35", "5"));
+    const auto r = CalculateSeawater<BrennaRules>(Seawater(SeawaterMethod::GarciaGordon, "0", "35", "5"));
     ASSERT_EQ(r.value.size(), 6u);
     EXPECT_NEAR(r.value[0], GarciaGordonTable(0.0, 25.0) * 1000 / SpecificVolumeAtPressure(25.0, 1.0), 1e-9);
     EXPECT_NEAR(r.second[0], r.value[0] / GarciaGordonTable(0.0, 25.0), 1e-12);
@@ -158,7 +160,7 @@ TEST(Seawater, PitzerMilleroAgreesWithGarciaGordonAtSalinity35)
     for (auto standard : { SeawaterStandard::MilleroAsw, SeawaterStandard::Sswe }) {
         auto in = Seawater(SeawaterMethod::PitzerMillero, "35", "35", "Single point");
         in.standard = standard;
-        const auto r = CalculateSeawater<double>(in);
+        const auto r = CalculateSeawater<BrennaRules>(in);
         ASSERT_EQ(r.value.size(), 1u);
         const double gg = GarciaGordonTable(35.0, 25.0) * 1000 / SpecificVolumeAtPressure(25.0, 1.0);
         EXPECT_NEAR(r.value[0] / gg, 1.0, 0.035) << int(standard);
@@ -167,7 +169,7 @@ TEST(Seawater, PitzerMilleroAgreesWithGarciaGordonAtSalinity35)
 
 TEST(Seawater, AswRowsBetween4And6StayOutOfTheChart)
 {
-    const auto r = CalculateSeawater<double>(Seawater(SeawaterMethod::PitzerMillero, "0", "10", "10"));
+    const auto r = CalculateSeawater<BrennaRules>(Seawater(SeawaterMethod::PitzerMillero, "0", "10", "10"));
     ASSERT_EQ(r.value.size(), 11u);
     for (std::size_t i = 0; i < r.column0.size(); ++i)
         EXPECT_EQ(r.charted[i], !(i == 5)) << r.column0[i];
@@ -176,23 +178,23 @@ TEST(Seawater, AswRowsBetween4And6StayOutOfTheChart)
 TEST(Seawater, PitzerMilleroRangeMessages)
 {
     auto in = Seawater(SeawaterMethod::PitzerMillero, "0", "41", "10");
-    auto r = CalculateSeawater<double>(in);
+    auto r = CalculateSeawater<BrennaRules>(in);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].text, "Calculation available only for 0 - 40 salinity range.");
-    EXPECT_TRUE(r.messages[0].stop);
+    EXPECT_TRUE(r.messages[0].stops);
 
     in.end = "35";
     in.temperature = "48";
-    r = CalculateSeawater<double>(in);
+    r = CalculateSeawater<BrennaRules>(in);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0].text, "Calculation is valid for 5 - 45 temperature range.");
-    EXPECT_FALSE(r.messages[0].stop);
+    EXPECT_FALSE(r.messages[0].stops);
     EXPECT_EQ(r.value.size(), 11u);
 
     in.temperature = "55";
-    r = CalculateSeawater<double>(in);
+    r = CalculateSeawater<BrennaRules>(in);
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_TRUE(r.messages[0].stop);
+    EXPECT_TRUE(r.messages[0].stops);
     EXPECT_TRUE(r.value.empty());
 }
 
@@ -250,18 +252,18 @@ TEST(Fluid, BelowZeroTheTabulatedTermsExtendTheirFirstInterval)
     Molalities<double> m {};
     m[kK] = 1;
     const double slope = (0.171075 - 0.182293) / 5;
-    EXPECT_NEAR(ActivityLnGamma(m, 273.15 - 5), 2 * (0.182293 - 5 * slope), 1e-12);
+    EXPECT_NEAR(ActivityLnGamma(m, kKelvinOffset - 5), 2 * (0.182293 - 5 * slope), 1e-12);
 }
 
 } // namespace
 
-#include "brenna/model/result_text.h"
+#include "common/model/gas_result_text.h"
 
 namespace {
 
 TEST(ResultText, MilleroDataIsShownWithOneDecimal)
 {
-    const auto r = CalculateSeawater<double>(Seawater(SeawaterMethod::MilleroData, "35", "35", "Single point"));
+    const auto r = CalculateSeawater<BrennaRules>(Seawater(SeawaterMethod::MilleroData, "35", "35", "Single point"));
     const auto [d1, d2] = SeawaterDecimals(SeawaterMethod::MilleroData);
     EXPECT_EQ(ResultText(r.value[0], d1), "206.1");
     EXPECT_EQ(ResultText(r.second[0], d2), "0.7962");

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "brenna/model/gas_equations.h"
+#include "common/model/gas_equations.h"
 #include "welkin/model/air_gas.h"
 #include "welkin/model/oxygen.h"
 
@@ -18,7 +18,7 @@ namespace {
 // Hamme & Emerson (2004), Table 4 and eq. 1, µmol/kg.
 double HammeEmerson(const double (&c)[7], double s, double t)
 {
-    const double ts = brenna::ScaledTemperature(t);
+    const double ts = gas::ScaledTemperature(t);
     return std::exp(c[0] + c[1] * ts + c[2] * ts * ts + c[3] * ts * ts * ts + s * (c[4] + c[5] * ts + c[6] * ts * ts));
 }
 const double kN2[7] = { 6.42931, 2.92704, 4.32531, 4.69149, -7.44129e-3, -8.02566e-3, -1.46775e-2 };
@@ -35,15 +35,14 @@ TEST(GasTables, EveryCellIsTheEquationAtItsPrecision)
 {
     for (int s = 0; s <= 40; ++s) {
         for (int t = -1; t <= 40; ++t) {
-            const double o2
-                = brenna::GarciaGordonEquation(brenna::kGarciaGordonCombinedMlL, s, t) * brenna::kMicromolPerMlO2;
+            const double o2 = gas::GarciaGordonEquation(gas::kGarciaGordonCombinedMlL, s, t) * gas::kMicromolPerMlO2;
             ASSERT_NEAR(GasTable(Gas::Oxygen, float(s), float(t)), o2, 0.0501) << s << " " << t;
             ASSERT_NEAR(GasTable(Gas::Nitrogen, float(s), float(t)), HammeEmerson(kN2, s, t), 0.0501);
             if (t >= 0) {
                 ASSERT_NEAR(GasTable(Gas::Argon, float(s), float(t)), HammeEmerson(kAr, s, t), 0.00501);
                 // The oxygen table is Brenna's Garcia-Gordon table on the common grid.
                 ASSERT_FLOAT_EQ(
-                    GasTable(Gas::Oxygen, float(s), float(t)), float(brenna::GarciaGordonTable(double(s), double(t))));
+                    GasTable(Gas::Oxygen, float(s), float(t)), float(gas::GarciaGordonTable(double(s), double(t))));
             }
         }
     }
@@ -167,7 +166,7 @@ TEST_P(AirGasValidationTest, GivesTheMessageAndFallback)
     ASSERT_EQ(msgs.size(), 1u) << c.name;
     EXPECT_EQ(msgs[0].text, c.message);
     EXPECT_EQ(msgs[0].caption, "Error:");
-    EXPECT_FALSE(msgs[0].stop);
+    EXPECT_FALSE(msgs[0].stops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, AirGasValidationTest,
@@ -262,7 +261,7 @@ TEST(AirGasSurface, TitleAndPointValue)
     EXPECT_EQ(axes.y.to, 40);
     in.mixture = false;
     in.gas = Gas::Oxygen;
-    in.surfaceType = 2;
+    in.surfaceType = AirGasSurfaceType::TemperaturePressure;
     const auto p = AirGasSurfaceAxes(in, 0.5, 0.9);
     EXPECT_EQ(p.y.from, 1);
     EXPECT_EQ(p.y.to, 1.9);
@@ -272,7 +271,7 @@ TEST(AirGasSurface, TitleAndPointValue)
 
 TEST(WelkinOxygen, SinglePrecisionPureWaterAndSeawater)
 {
-    brenna::PureWaterInputs pw;
+    gas::PureWaterInputs pw;
     pw.temStart = "0";
     pw.points = "10";
     pw.humidity = "120";
@@ -283,12 +282,12 @@ TEST(WelkinOxygen, SinglePrecisionPureWaterAndSeawater)
 
     // The Benson-Krause exponent cancels terms of several hundred: in single
     // precision it keeps about 5 digits of the 258.244 of double precision.
-    pw.model = brenna::PureWaterModel::GarciaGordon;
+    pw.model = gas::PureWaterModel::GarciaGordon;
     pw.humidity = "100";
     EXPECT_NEAR(welkin::CalculatePureWater(pw).value.back(), 258.244f, 0.02f);
 
-    brenna::SeawaterInputs sw;
-    sw.method = brenna::SeawaterMethod::MilleroData;
+    gas::SeawaterInputs sw;
+    sw.method = gas::SeawaterMethod::MilleroData;
     sw.start = sw.end = "35";
     sw.points = "Single point";
     sw.temperature = "25.3";
@@ -302,12 +301,12 @@ TEST(WelkinOxygen, SinglePrecisionPureWaterAndSeawater)
     ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_EQ(s.writtenBack, "298.15");
 
-    sw.method = brenna::SeawaterMethod::GarciaGordon;
+    sw.method = gas::SeawaterMethod::GarciaGordon;
     sw.kelvin = false;
     sw.temperature = "-0.5";
     s = welkin::CalculateSeawater(sw);
     ASSERT_EQ(s.messages.size(), 1u);
-    EXPECT_TRUE(s.messages[0].stop);
+    EXPECT_TRUE(s.messages[0].stops);
 }
 
 } // namespace

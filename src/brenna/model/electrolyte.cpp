@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "brenna/model/pure_water.h"
-#include "brenna/model/pure_water_sweep.h"
+#include "common/model/gas_pure_water.h"
 #include "common/model/number_text.h"
 #include "common/model/sweep_rows.h"
 
 namespace veltrane::brenna {
+
+using namespace veltrane::gas;
 
 const std::array<BuiltInSalt, 4> kBuiltInSalts { {
     { "NaCl", 58.44, { -48.4462, 2338.281, 7.1783, 5.72922, -260.89, -0.85431 }, 0, 45 },
@@ -66,8 +67,6 @@ ElectrolyteSelection SelectElectrolyte(const ElectrolyteData& data, ElectrolyteI
 
 namespace {
 
-const double kReference25 = 258.9; // µmol/kg, O2 in pure water at 25 °C
-
 std::string LimitMessage(double limit, double molarMass)
 {
     return "Maximum electrolyte concentration is\r\nmore than the concentration limit of used equation\r\n("
@@ -89,17 +88,18 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
     const bool isWater = in.name == kWater;
     const Electrolyte* entry = data.find(in.name);
     if (!entry) {
-        msgs.push_back(ErrorBox("\"" + in.name + "\" is not an electrolyte of " + std::string(kElectrolyteFile), true));
+        msgs.push_back(
+            ErrorMessage("\"" + in.name + "\" is not an electrolyte of " + std::string(kElectrolyteFile), true));
         return out;
     }
     if (!entry->error.empty()) {
-        msgs.push_back(ErrorBox(entry->error, true));
+        msgs.push_back(ErrorMessage(entry->error, true));
         return out;
     }
     const bool tSweep = in.sweep == ElectrolyteSweep::Temperature;
     auto rows = SweepRows(tSweep ? in.temStart : in.concStart, tSweep ? in.temEnd : in.concEnd, in.points, 2);
     if (!rows) {
-        msgs.push_back(ErrorBox(rows.error(), true));
+        msgs.push_back(ErrorMessage(rows.error(), true));
         return out;
     }
     out.column0 = std::move(*rows);
@@ -109,7 +109,7 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
     if (!tEnd)
         return out;
     const auto [tMin, tMax] = ElectrolyteTemperatureRange(in.name);
-    const double offset = in.kelvin ? 273.15 : 0;
+    const double offset = in.kelvin ? kKelvinOffset : 0;
     bool outside = *tEnd > tMax + offset || *tEnd < tMin + offset;
     if (tSweep) {
         auto tStart = ReadEdit(in.temStart, msgs);
@@ -119,8 +119,8 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
     }
     if (outside) {
         msgs.push_back(Attention("appropriate temperature range \r\nis " + GeneralText(tMin) + "-" + GeneralText(tMax)
-                + " deegrees Celsium (" + GeneralText(tMin + 273.15) + "-" + GeneralText(tMax + 273.15) + " K)\r\n"
-                + "define more exactly temperature range.",
+                + " deegrees Celsium (" + GeneralText(tMin + kKelvinOffset) + "-" + GeneralText(tMax + kKelvinOffset)
+                + " K)\r\n" + "define more exactly temperature range.",
             true));
         return out;
     }
@@ -133,14 +133,14 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
 
     const TemperatureSection* section = data.section(in.name);
     if (section && !section->error.empty()) {
-        msgs.push_back(ErrorBox(section->error, true));
+        msgs.push_back(ErrorMessage(section->error, true));
         return out;
     }
 
     if (tSweep) {
         if (!section || section->lines.empty()) {
             msgs.push_back(
-                ErrorBox("\"" + in.name + "\" has no temperature data in " + std::string(kElectrolyteFile), true));
+                ErrorMessage("\"" + in.name + "\" has no temperature data in " + std::string(kElectrolyteFile), true));
             return out;
         }
         auto conc = ReadEdit(in.concEnd, msgs);
@@ -154,12 +154,12 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
             auto x = ReadEdit(text, msgs);
             if (!x)
                 return out;
-            const double t = in.kelvin ? *x - 273.15 : *x;
+            const double t = CelsiusFrom(*x, in.kelvin);
             if (t < section->lines.front().t - 1e-9 || t > section->lines.back().t + 1e-9) {
                 msgs.push_back(Attention(SectionRangeMessage(*section), true));
                 return out;
             }
-            const double T = t + 273.15;
+            const double T = t + kKelvinOffset;
             const double cw = MilleroPureWater(T);
             double c = 0;
             if (salt) {
@@ -192,7 +192,7 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
         const bool molar = in.concentrationUnit == ConcentrationUnit::MolPerLitre;
         const double k1 = molar ? entry->k1Molar : entry->k1Molal;
         const double k2 = molar ? entry->k2Molar : entry->k2Molal;
-        const double t = in.kelvin ? *tEnd - 273.15 : *tEnd;
+        const double t = CelsiusFrom(*tEnd, in.kelvin);
         for (const auto& text : out.column0) {
             auto x = ReadEdit(text, msgs);
             if (!x)
@@ -203,15 +203,15 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
                 return out;
             }
             const double r = 1 / SeriesExp(k1 * m + k2 * m * m);
-            const double v = CorrectSolubility(in.unit, pRef, t, kReference25 * r, 100.0);
+            const double v = CorrectSolubility(in.unit, pRef, t, kPureWaterAt25 * r, 100.0);
             out.value.push_back(v);
-            out.second.push_back(v / kReference25);
+            out.second.push_back(v / kPureWaterAt25);
         }
         return out;
     }
 
     // Concentration sweep at another temperature, from the section's lines.
-    double w = in.kelvin ? *tEnd - 273.15 : *tEnd;
+    double w = CelsiusFrom(*tEnd, in.kelvin);
     if (std::abs(w) < 1e-5)
         w = 0;
     if (section->lines.empty() || w > section->lines.back().t) {
@@ -248,7 +248,7 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
         }
         const double v = CorrectSolubility(in.unit, pRef, w, SeriesExp(l), 100.0);
         out.value.push_back(v);
-        out.second.push_back(v / kReference25);
+        out.second.push_back(v / kPureWaterAt25);
     }
     return out;
 }

@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "brenna/model/electrolyte_data.h"
-#include "brenna/model/model_message.h"
-#include "brenna/model/units.h"
+#include "common/model/gas_sweep.h"
+#include "common/model/gas_units.h"
 
 namespace veltrane::brenna {
+
+using gas::PressureUnit;
+using gas::SolubilityUnit;
+using gas::SweepResult;
 
 //! Pitzer-Millero parameters of O2 in four salts (Millero, Huang & Laferiere
 //! 2002, Mar. Chem. 78, 217): ln γ = m·(c0 + c1/T + c2·ln T) + m²·(c3 + c4/T + c5·ln T),

@@ -2,7 +2,13 @@
 
 #include <cmath>
 
+#include "common/model/gas_units.h"
+#include "common/model/number_parse.h"
+#include "common/model/sweep_rows.h"
+
 namespace veltrane::brenna {
+
+using namespace veltrane::gas;
 
 const std::array<FluidIon, kFluidIons> kFluidIonTable { {
     { "Mg2+", "C(Mg 2+)", "0.05282", 24.305 },
@@ -38,7 +44,7 @@ SweepResult<double> CalculateFluid(const FluidInputs& in)
     auto& msgs = out.messages;
     auto rows = SweepRows(in.start, in.end, in.points, 5);
     if (!rows) {
-        msgs.push_back(ErrorBox(rows.error(), true));
+        msgs.push_back(ErrorMessage(rows.error(), true));
         return out;
     }
     out.column0 = std::move(*rows);
@@ -128,21 +134,9 @@ SurfaceSetup FluidSurfaceAxes(const FluidSurfaceInputs& surface, double swept, d
         ClampAxis(a, -5, 50);
         return a;
     };
-    auto pressure = [&](double s) { return SpreadAxis(surface.pressure, s, "p, bar"); };
-    switch (surface.type) {
-    case FluidSurfaceType::ConcentrationTemperature:
-        setup.x = conc;
-        setup.y = temperature(sy);
-        break;
-    case FluidSurfaceType::ConcentrationPressure:
-        setup.x = conc;
-        setup.y = pressure(sy);
-        break;
-    case FluidSurfaceType::TemperaturePressure:
-        setup.x = temperature(sx);
-        setup.y = pressure(sy);
-        break;
-    }
+    auto pressure = [&](double s) { return SpreadAxis(surface.pressure, s, PressureAxisName(PressureUnit::Bar)); };
+    ChooseSurfaceAxes(
+        setup, surface.type, sx, sy, [&](double) { return conc; }, temperature, pressure);
     setup.valueName = std::string("[O_2^]eq, ") + UnitPerKgText(surface.unit);
     return setup;
 }
@@ -150,21 +144,10 @@ SurfaceSetup FluidSurfaceAxes(const FluidSurfaceInputs& surface, double swept, d
 float FluidSurface(const FluidSurfaceInputs& surface, float x, float y)
 {
     auto m = surface.molalities;
-    float c = surface.concentration, t = surface.temperature, p = surface.pressure;
-    switch (surface.type) {
-    case FluidSurfaceType::ConcentrationTemperature:
-        c = x;
-        t = y;
-        break;
-    case FluidSurfaceType::ConcentrationPressure:
-        c = x;
-        p = y;
-        break;
-    case FluidSurfaceType::TemperaturePressure:
-        t = x;
-        p = y;
-        break;
-    }
+    const auto point = AtGridPoint(
+        surface.type, SurfacePoint<float> { surface.concentration, surface.temperature, surface.pressure }, x, y);
+    float c = point.first;
+    const float t = point.temperature, p = point.pressure;
     if (surface.mgPerKg)
         c = c / (1000.f * float(kFluidIonTable[static_cast<std::size_t>(surface.selected)].molarMass));
     m[static_cast<std::size_t>(surface.selected)] = c;

@@ -5,11 +5,19 @@
 #include <array>
 #include <string>
 
-#include "brenna/model/activity.h"
-#include "brenna/model/pure_water_sweep.h"
-#include "brenna/model/surface.h"
+#include "common/model/gas_activity.h"
+#include "common/model/gas_pure_water.h"
+#include "common/model/gas_surface.h"
+#include "common/model/gas_sweep.h"
+#include "common/model/result.h"
 
 namespace veltrane::brenna {
+
+using gas::Molalities;
+using gas::PressureUnit;
+using gas::SolubilityUnit;
+using gas::SurfaceSetup;
+using gas::SweepResult;
 
 inline constexpr int kFluidIons = 12;
 
@@ -26,7 +34,7 @@ extern const std::array<FluidIon, kFluidIons> kFluidIonTable;
 //! The inputs of the fluid tab as typed (defaults are the tab's).
 struct FluidInputs {
     std::array<std::string, kFluidIons> ions; //!< mol/kg; defaults from kFluidIonTable
-    int selected = kMg; //!< the swept ion
+    int selected = gas::kMg; //!< the swept ion
     std::string start = "0.05282"; //!< edit26
     std::string end = "0.8"; //!< Edit23
     bool mgPerKg = false; //!< rg_x: swept values in mg/kg
@@ -51,10 +59,10 @@ double FluidRowMolality(const FluidInputs& in, double value);
 template <class Real>
 Real FluidPoint(const Molalities<Real>& m, Real t, Real pRef, Real rh, SolubilityUnit unit, Real& ratio)
 {
-    const Real T = t + Real(273.15);
-    const Real c = Real(258.9) / SeriesExp(ActivityLnGamma(m, T));
-    const Real v = CorrectSolubility(unit, pRef, t, c, rh);
-    ratio = v / MilleroPureWater(T);
+    const Real T = t + Real(kKelvinOffset);
+    const Real c = Real(gas::kPureWaterAt25) / SeriesExp(gas::ActivityLnGamma(m, T));
+    const Real v = gas::CorrectSolubility(unit, pRef, t, c, rh);
+    ratio = v / gas::MilleroPureWater(T);
     return v;
 }
 
@@ -66,7 +74,7 @@ enum class FluidSurfaceType { ConcentrationTemperature = 0, ConcentrationPressur
 struct FluidSurfaceInputs {
     FluidSurfaceType type = FluidSurfaceType::ConcentrationTemperature;
     Molalities<float> molalities {};
-    int selected = kMg;
+    int selected = gas::kMg;
     bool mgPerKg = false;
     SolubilityUnit unit = SolubilityUnit::Micromol;
     float concentration = 0.8f; //!< centre: Edit23

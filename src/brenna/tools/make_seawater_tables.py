@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes src/brenna/model/seawater_tables_data.cpp: the three seawater tables of Brenna.
+"""Writes src/common/model/gas_seawater_tables_data.cpp: the three seawater tables that
+Brenna and Welkin share.
 
 Run from the repository root:  python3 src/brenna/tools/make_seawater_tables.py
 
@@ -27,11 +28,13 @@ GG_ML_L = (2.00856, 3.22400, 3.99063, 4.80299, 9.78188e-1, 1.71069,
 GG_UMOL_KG = (5.80818, 3.20684, 4.11890, 4.93845, 1.01567, 1.41575,
               -7.01211e-3, -7.25958e-3, -7.93334e-3, -5.54491e-3, -1.32412e-7)
 UMOL_PER_ML = 44.6596
+# T/K = t/°C + KELVIN_OFFSET.
+KELVIN_OFFSET = 273.15
 
 
 def garcia_gordon(s, t, c):
     """exp of Garcia & Gordon (1992) eq. 8 with coefficients c."""
-    ts = math.log((298.15 - t) / (273.15 + t))
+    ts = math.log((KELVIN_OFFSET + 25 - t) / (KELVIN_OFFSET + t))
     a = sum(c[i] * ts ** i for i in range(6))
     b = sum(c[6 + i] * ts ** i for i in range(4))
     return math.exp(a + s * b + c[10] * s * s)
@@ -64,9 +67,9 @@ def main():
 // Garcia & Gordon (1992) Limnol. Oceanogr. 37, 1307-1312, combined fit (mL/L x 44.6596,
 // and µmol/kg x density); density: EOS-80 one-atmosphere equation (UNESCO 1981).
 
-#include "brenna/model/seawater_tables.h"
+#include "common/model/gas_seawater_tables.h"
 
-namespace veltrane::brenna {{
+namespace veltrane::gas {{
 
 // O2, µmol/kg, S = 0..40 (rows) x t = 0..40 °C (columns), step 1.
 const double kGarciaGordonValues[kGarciaGordonRows * kGarciaGordonColumns] = {{
@@ -83,9 +86,9 @@ const double kSeawaterDensityValues[kHypersalineRows * kHypersalineColumns] = {{
 {rows(dens_text, 21)}
 }};
 
-}} // namespace veltrane::brenna
+}} // namespace veltrane::gas
 """
-    pathlib.Path("src/brenna/model/seawater_tables_data.cpp").write_text(text, encoding="utf-8")
+    pathlib.Path("src/common/model/gas_seawater_tables_data.cpp").write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/model/constants.h"
+
 namespace veltrane {
 
 //! Density of pure water, kg/m³; t in °C. UNESCO 1981 equation of state of
@@ -69,10 +71,10 @@ template <class Real>
 Real GridInterpolate(const Real* y, Real temperatureK)
 {
     int k = 1;
-    while (k < kGridPoints - 1 && Real(273.15) + Real(5 * k) < temperatureK)
+    while (k < kGridPoints - 1 && Real(kKelvinOffset) + Real(5 * k) < temperatureK)
         ++k;
-    const Real t0 = Real(273.15) + Real(5 * (k - 1));
-    const Real t1 = Real(273.15) + Real(5 * k);
+    const Real t0 = Real(kKelvinOffset) + Real(5 * (k - 1));
+    const Real t1 = Real(kKelvinOffset) + Real(5 * k);
     const Real slope = (y[k] - y[k - 1]) / (t1 - t0);
     return slope * temperatureK + (y[k - 1] - slope * t0);
 }

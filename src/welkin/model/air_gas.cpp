@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "brenna/model/pure_water.h"
+#include "common/model/gas_pure_water.h"
 #include "common/model/number_parse.h"
 #include "common/model/number_text.h"
 #include "common/model/sweep_rows.h"
 
 namespace veltrane::welkin {
 
-using brenna::ErrorBox;
+using namespace veltrane::gas;
 
 namespace {
 
@@ -22,7 +22,7 @@ float Checked(const std::string& text, Range range, float fallback, const std::s
 {
     auto v = ParseDouble(text);
     if (!v || *v < range.low || *v > range.high) {
-        msgs.push_back(ErrorBox(message, false));
+        msgs.push_back(ErrorMessage(message, false));
         return fallback;
     }
     return static_cast<float>(*v);
@@ -43,7 +43,7 @@ Messages ValidateAirGasInputs(const AirGasTexts& texts, AirGasInputs& in, AirGas
 
     const bool fromMinusOne = in.gas == Gas::Oxygen || in.gas == Gas::Nitrogen;
     const float low = fromMinusOne ? -1.f : 0.f;
-    const float offset = in.kelvin ? 273.15f : 0.f;
+    const float offset = in.kelvin ? float(kKelvinOffset) : 0.f;
     std::string tMessage = "Temperature must be in ";
     if (fromMinusOne)
         tMessage += in.kelvin ? "272.15-313.15" : "-1 - 40";
@@ -56,11 +56,12 @@ Messages ValidateAirGasInputs(const AirGasTexts& texts, AirGasInputs& in, AirGas
         in.pressure = Checked(texts.pressure, { 0.75f, 2.5f }, 1, "Pressure must be in 0.75-2.5 bar", msgs);
         break;
     case PressureUnit::MmHg:
-        in.pressure = Checked(texts.pressure, { 570, 1900 }, 760, "Pressure must be in 570-1900 mm Hg", msgs);
+        in.pressure = Checked(
+            texts.pressure, { 570, 1900 }, float(kStandardAtmosphereMmHg), "Pressure must be in 570-1900 mm Hg", msgs);
         break;
     case PressureUnit::KPa:
-        in.pressure
-            = Checked(texts.pressure, { 75.99f, 253.3125f }, 101.325f, "Pressure must be in 76-253.3125 KPa", msgs);
+        in.pressure = Checked(texts.pressure, { 75.99f, 253.3125f }, float(kStandardAtmosphereKPa),
+            "Pressure must be in 76-253.3125 KPa", msgs);
         break;
     }
 
@@ -69,7 +70,7 @@ Messages ValidateAirGasInputs(const AirGasTexts& texts, AirGasInputs& in, AirGas
     } else {
         auto n = ParseInteger(texts.points);
         if (!n || *n < 1 || *n > 50) {
-            msgs.push_back(ErrorBox("Number of points must be in 1-50", false));
+            msgs.push_back(ErrorMessage("Number of points must be in 1-50", false));
             in.points = 40;
         } else {
             in.points = static_cast<int>(*n);
@@ -168,10 +169,10 @@ float GasMolarMass(Gas gas)
 AirGasTable ComputeAirGas(const AirGasInputs& in)
 {
     AirGasTable table;
-    const float t = in.kelvin ? in.temperature - 273.15f : in.temperature;
-    const float T = t + 273.15f;
-    const float pRef = brenna::ToReferencePressure(in.pressure, in.pressureUnit);
-    const float factor = in.chlorinity ? float(brenna::kSalinityPerChlorinity) : 1.f;
+    const float t = CelsiusFrom(in.temperature, in.kelvin);
+    const float T = t + float(kKelvinOffset);
+    const float pRef = ToReferencePressure(in.pressure, in.pressureUnit);
+    const float factor = in.chlorinity ? float(kSalinityPerChlorinity) : 1.f;
     const int n = std::max(1, in.points);
     for (int i = 0; i < n; ++i) {
         const float x = n == 1 || i == n - 1 ? in.end : in.start + (in.end - in.start) * float(i) / float(n - 1);
@@ -184,7 +185,7 @@ AirGasTable ComputeAirGas(const AirGasInputs& in)
         pure = AirSolubility(AirParts(in, 0, t, pRef), mean);
     else
         pure = GasTable(in.gas, 0, t) * pRef;
-    const float humidity = brenna::HumidityFactor(t, in.humidity);
+    const float humidity = HumidityFactor(t, in.humidity);
     for (float s : table.rows[3]) {
         float c = 0;
         if (in.gas == Gas::Air) {
@@ -202,7 +203,7 @@ AirGasTable ComputeAirGas(const AirGasInputs& in)
             c = c * GasMolarMass(in.gas) * 0.001f;
             break;
         case SolubilityUnit::Ml:
-            c = c * 0.00831434f * T / (pRef * 101.325f);
+            c = c * kGasConstant * T / (pRef * float(kStandardAtmosphereKPa));
             break;
         case SolubilityUnit::Micromol:
             break;
@@ -212,45 +213,30 @@ AirGasTable ComputeAirGas(const AirGasInputs& in)
     return table;
 }
 
-brenna::SurfaceSetup AirGasSurfaceAxes(const AirGasInputs& in, double sx, double sy)
+SurfaceSetup AirGasSurfaceAxes(const AirGasInputs& in, double sx, double sy)
 {
-    brenna::SurfaceSetup setup;
-    const brenna::SurfaceAxis salinity { in.start, in.end, in.chlorinity ? "chlorinity, g/kg" : "salinity, ‰" };
-    const double t0 = in.kelvin ? in.temperature - 273.15 : in.temperature;
+    SurfaceSetup setup;
+    const SurfaceAxis salinity { in.start, in.end, SalinityAxisName(in.chlorinity) };
+    const double t0 = CelsiusFrom(double(in.temperature), in.kelvin);
     auto temperature = [&](double s) {
-        auto a = brenna::SpreadAxis(t0, s, "t, °C");
-        brenna::ClampAxis(a, 0, 40);
+        auto a = SpreadAxis(t0, s, "t, °C");
+        ClampAxis(a, 0, 40);
         return a;
     };
-    static const char* const kPressureNames[] = { "p, bar", "p, mm Hg", "p, kPa" };
-    static const double kLow[] = { 1, 760, 101.325 };
+    // From one atmosphere up to 2.5 of them.
+    static const double kLow[] = { 1, kStandardAtmosphereMmHg, kStandardAtmosphereKPa };
     static const double kHigh[] = { 2.5, 1900, 253.3125 };
     const int u = static_cast<int>(in.pressureUnit);
     auto pressure = [&](double s) {
-        auto a = brenna::SpreadAxis(in.pressure, s, kPressureNames[u]);
-        brenna::ClampAxis(a, kLow[u], kHigh[u]);
+        auto a = SpreadAxis(in.pressure, s, PressureAxisName(in.pressureUnit));
+        ClampAxis(a, kLow[u], kHigh[u]);
         return a;
     };
-    std::string from;
-    switch (in.surfaceType) {
-    case 1:
-        setup.x = salinity;
-        setup.y = pressure(sy);
-        from = "s and p";
-        break;
-    case 2:
-        setup.x = temperature(sx);
-        setup.y = pressure(sy);
-        from = "t and p";
-        break;
-    default:
-        setup.x = salinity;
-        setup.y = temperature(sy);
-        from = "s and t";
-        break;
-    }
-    static const char* const kUnits[] = { "mg/kg water", "ml/kg water", "micromol/kg water" };
-    const std::string unit = kUnits[static_cast<int>(in.unit)];
+    ChooseSurfaceAxes(
+        setup, in.surfaceType, sx, sy, [&](double) { return salinity; }, temperature, pressure);
+    static const char* const kFrom[] = { "s and t", "s and p", "t and p" };
+    const std::string from = kFrom[static_cast<int>(in.surfaceType)];
+    const std::string unit = UnitPerKgWaterText(in.unit);
     std::string name, value;
     if (in.mixture) {
         name = "Gas mixture (N_2=" + FixedText(in.nitrogen, 2) + "%, " + "O_2=" + FixedText(in.oxygen, 2) + "%, "
@@ -271,21 +257,13 @@ float AirGasSurface(const AirGasInputs& in, float x, float y)
 {
     AirGasInputs point = in;
     point.points = 1;
-    const float kelvinOffset = in.kelvin ? 273.15f : 0.f;
-    switch (in.surfaceType) {
-    case 1:
-        point.end = x;
-        point.pressure = y;
-        break;
-    case 2:
-        point.temperature = x + kelvinOffset;
-        point.pressure = y;
-        break;
-    default:
-        point.end = x;
-        point.temperature = y + kelvinOffset;
-        break;
-    }
+    // The temperature axis is in °C, the tab's temperature in the unit typed.
+    const float kelvinOffset = in.kelvin ? float(kKelvinOffset) : 0.f;
+    const auto at = AtGridPoint(in.surfaceType, SurfacePoint<float> { in.end, in.temperature, in.pressure }, x, y);
+    point.end = at.first;
+    point.pressure = at.pressure;
+    if (VariablesOf(in.surfaceType) != SurfaceVariables::FirstAndPressure)
+        point.temperature = at.temperature + kelvinOffset;
     return ComputeAirGas(point).rows[1].front();
 }
 

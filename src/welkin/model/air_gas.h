@@ -7,21 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "brenna/model/model_message.h"
-#include "brenna/model/surface.h"
-#include "brenna/model/units.h"
+#include "common/model/gas_surface.h"
+#include "common/model/gas_units.h"
+#include "common/model/message.h"
 #include "welkin/model/air_gas_tables.h"
 
 namespace veltrane::welkin {
 
-using brenna::Messages;
-using brenna::PressureUnit;
-using brenna::SolubilityUnit;
+using gas::PressureUnit;
+using gas::SolubilityUnit;
 
 //! The composition the program calls air, % by volume.
 inline constexpr float kAirNitrogen = 78.08f, kAirOxygen = 20.95f, kAirArgon = 0.93f;
 inline constexpr float kMolarMassN2 = 28.014f, kMolarMassO2 = 31.9988f, kMolarMassAr = 39.948f;
 inline constexpr float kMolarMassAir = 28.948597f;
+//! The gas constant in kJ/(mol·K): µmol/kg × R·T/P (kPa) is the gas's volume in ml/kg.
+inline constexpr float kGasConstant = 0.00831434f;
+
+//! The two variables of the tab's surface (numbered as gas::SurfaceVariables).
+enum class AirGasSurfaceType { SalinityTemperature = 0, SalinityPressure = 1, TemperaturePressure = 2 };
 
 //! The edit of the tab that has the focus when the inputs are read.
 enum class AirGasFocus { None, Start, End, Nitrogen, Oxygen, Argon };
@@ -42,7 +46,7 @@ struct AirGasInputs {
     bool mixture = false;
     float nitrogen = kAirNitrogen, oxygen = kAirOxygen, argon = kAirArgon;
     bool showComponents = false;
-    int surfaceType = 0; //!< 0 s and t, 1 s and p, 2 t and p
+    AirGasSurfaceType surfaceType = AirGasSurfaceType::SalinityTemperature;
 };
 
 //! The tab's edits as typed.
@@ -73,7 +77,7 @@ AirGasTable ComputeAirGas(const AirGasInputs& in);
 float MixturePartFactor(float percent, float airPercent);
 
 //! The 3D surface of the tab: axes and titles, and the value at (x, y).
-brenna::SurfaceSetup AirGasSurfaceAxes(const AirGasInputs& in, double sx, double sy);
+gas::SurfaceSetup AirGasSurfaceAxes(const AirGasInputs& in, double sx, double sy);
 float AirGasSurface(const AirGasInputs& in, float x, float y);
 
 } // namespace veltrane::welkin

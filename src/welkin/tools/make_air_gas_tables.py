@@ -10,7 +10,7 @@ S = 0..40 ‰ (step 1), columns t in °C (step 1):
 - O2, t = -1..40 °C, one decimal: Garcia, H. E.; Gordon, L. I. (1992) Limnol.
   Oceanogr. 37, 1307-1312, eq. 8 with the "combined fit" coefficients of Table 1
   for mL/L, times 44.6596 µmol/mL (the same values as Brenna's Garcia-Gordon
-  table on t = 0..40 °C).
+  table of src/common/model on t = 0..40 °C).
 - N2, t = -1..40 °C, one decimal, and Ar, t = 0..40 °C, two decimals: Hamme, R. C.;
   Emerson, S. R. (2004) The solubility of neon, nitrogen and argon in distilled
   water and seawater. Deep-Sea Res. I 51, 1517-1528, eq. 1 with the µmol/kg
@@ -22,13 +22,15 @@ import pathlib
 GG_ML_L = (2.00856, 3.22400, 3.99063, 4.80299, 9.78188e-1, 1.71069,
            -6.24097e-3, -6.93498e-3, -6.90358e-3, -4.29155e-3, -3.11680e-7)
 UMOL_PER_ML = 44.6596
+# T/K = t/°C + KELVIN_OFFSET.
+KELVIN_OFFSET = 273.15
 # Hamme & Emerson (2004), Table 4: A0..A3, B0..B2 (µmol/kg).
 HE_N2 = (6.42931, 2.92704, 4.32531, 4.69149, -7.44129e-3, -8.02566e-3, -1.46775e-2)
 HE_AR = (2.79150, 3.17609, 4.13116, 4.90379, -6.96233e-3, -7.66670e-3, -1.16888e-2)
 
 
 def scaled(t):
-    return math.log((298.15 - t) / (273.15 + t))
+    return math.log((KELVIN_OFFSET + 25 - t) / (KELVIN_OFFSET + t))
 
 
 def garcia_gordon(s, t, c):

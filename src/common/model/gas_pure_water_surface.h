@@ -2,10 +2,10 @@
 // The pure-water solubility as a surface over two of altitude, temperature and
 // pressure, for the 3D window.
 
-#include "brenna/model/pure_water_sweep.h"
-#include "brenna/model/surface.h"
+#include "common/model/gas_pure_water_sweep.h"
+#include "common/model/gas_surface.h"
 
-namespace veltrane::brenna {
+namespace veltrane::gas {
 
 enum class PureWaterSurfaceType { AltitudeTemperature = 0, AltitudePressure = 1, TemperaturePressure = 2 };
 
@@ -30,4 +30,4 @@ SurfaceSetup PureWaterSurfaceAxes(const PureWaterSurfaceInputs& surface, double 
 //! precision, without the volume factor.
 float PureWaterSurface(const PureWaterSurfaceInputs& surface, float x, float y);
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

@@ -1,31 +1,38 @@
 #pragma once
 // Oxygen in sea water over a range of salinity or chlorinity at one
-// temperature: the Garcia-Gordon tables (and the hypersaline table), the
-// Pitzer-Millero model with the Millero ASW or SSWE composition, and Millero's
-// experimental data at 25 °C.
+// temperature, the sea-water tab of Brenna and of Welkin: the Garcia-Gordon
+// tables (and the hypersaline table), the Pitzer-Millero model with the Millero
+// ASW or SSWE composition, and Millero's experimental data at 25 °C.
 
 #include <string>
 #include <vector>
 
-#include "brenna/model/activity.h"
-#include "brenna/model/pure_water.h"
-#include "brenna/model/pure_water_sweep.h"
-#include "brenna/model/seawater_tables.h"
-#include "brenna/model/surface.h"
+#include "common/model/gas_activity.h"
+#include "common/model/gas_pure_water.h"
+#include "common/model/gas_rules.h"
+#include "common/model/gas_seawater_tables.h"
+#include "common/model/gas_surface.h"
+#include "common/model/gas_sweep.h"
+#include "common/model/result.h"
 
-namespace veltrane::brenna {
+namespace veltrane::gas {
 
 enum class SeawaterMethod { GarciaGordon = 0, PitzerMillero = 1, MilleroData = 2 };
 enum class SeawaterStandard { MilleroAsw = 0, Sswe = 1 };
 
-inline constexpr double kChlorinityOfSalinity = 1.80655; // S / 1.80655 in the ASW composition
+//! Millero's artificial-seawater molalities are given per unit of chlorinity,
+//! with Cl = S / 1.80655: the salinity/chlorinity ratio written with the digits
+//! of that composition. Kept apart from kSalinityPerChlorinity (1.806545, the
+//! conversion of the salinity and chlorinity inputs) so that the composition
+//! keeps its published numbers.
+inline constexpr double kAswSalinityPerChlorinity = 1.80655;
 
 //! Molalities of Millero's artificial seawater at salinity S (‰), before ion
 //! pairing; H+ 10⁻⁷.
 template <class Real>
 Molalities<Real> MilleroAswMolalities(Real s)
 {
-    const Real cl = s / Real(kChlorinityOfSalinity);
+    const Real cl = s / Real(kAswSalinityPerChlorinity);
     Molalities<Real> m {};
     m[kNa] = Real(0.024211) * cl;
     m[kK] = Real(0.000527) * cl;
@@ -88,7 +95,7 @@ Real SsweLnGamma(Real s, Real t)
     for (const auto& i : ions)
         m[static_cast<std::size_t>(i.ion)] = i.c * rho * Real(1000) / water;
     m[kH] = Real(1e-7);
-    return ActivityLnGamma(m, t + Real(273.15));
+    return ActivityLnGamma(m, t + Real(kKelvinOffset));
 }
 
 //! O2 solubility in sea water by a method at S (‰), t (°C), before the
@@ -98,7 +105,7 @@ template <class Real>
 Real SeawaterSolubility(
     SeawaterMethod method, SeawaterStandard standard, bool hypersaline, Real s, Real t, Real& reference)
 {
-    const Real T = t + Real(273.15);
+    const Real T = t + Real(kKelvinOffset);
     switch (method) {
     case SeawaterMethod::GarciaGordon:
         reference = hypersaline ? HypersalineTable(Real(0), t) : GarciaGordonTable(Real(0), t);
@@ -109,11 +116,11 @@ Real SeawaterSolubility(
             reference = cw;
             return cw / SeriesExp(SsweLnGamma(s, t));
         }
-        reference = Real(258.9);
+        reference = Real(kPureWaterAt25);
         return cw / SeriesExp(MilleroAswLnGamma(s, T));
     }
     case SeawaterMethod::MilleroData:
-        reference = Real(258.9);
+        reference = Real(kPureWaterAt25);
         return Real(259) - Real(1.65452) * s + Real(0.00462) * s * s;
     }
     return Real(0);
@@ -134,15 +141,14 @@ struct SeawaterInputs {
     std::string humidity = "100";
     SolubilityUnit unit = SolubilityUnit::Micromol;
     bool hypersaline = false; //!< "Calculate for hypersaline water"
-    //! Welkin's rules: the 25 °C test accepts |t − 25| < 0.5 and the
-    //! Garcia-Gordon range test also rejects t < 0.
-    bool welkin = false;
 };
 
 //! The seawater calculation: checks of the method, then one row per salinity
-//! with the corrected solubility and its ratio.
-template <class Real>
-SweepResult<Real> CalculateSeawater(const SeawaterInputs& in);
+//! with the corrected solubility and its ratio. `Rules` is BrennaRules or
+//! WelkinRules (precision, the 25 °C test of Millero's data, the temperature
+//! range of the Garcia-Gordon table).
+template <class Rules>
+SweepResult<typename Rules::Real> CalculateSeawater(const SeawaterInputs& in);
 
 //! Methods 0, 1 and 2 in turn, with their series titles.
 template <class Real>
@@ -150,8 +156,8 @@ struct SeawaterRun {
     std::string title;
     SweepResult<Real> rows;
 };
-template <class Real>
-std::vector<SeawaterRun<Real>> CompareSeawaterMethods(SeawaterInputs in);
+template <class Rules>
+std::vector<SeawaterRun<typename Rules::Real>> CompareSeawaterMethods(SeawaterInputs in);
 
 enum class SeawaterSurfaceType { SalinityTemperature = 0, SalinityPressure = 1, TemperaturePressure = 2 };
 
@@ -175,4 +181,4 @@ SurfaceSetup SeawaterSurfaceAxes(const SeawaterInputs& in, const SeawaterSurface
 //! Corrected O2 solubility in sea water at the grid point (x, y), single precision.
 float SeawaterSurface(const SeawaterSurfaceInputs& surface, float x, float y);
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

@@ -1,12 +1,15 @@
 #pragma once
-// The published equations behind the seawater tables, for checks against the
+// The published equations behind the sea-water tables, for checks against the
 // papers' own check values (the tables are generated from the same equations
 // by src/brenna/tools/make_seawater_tables.py).
 
 #include <array>
 #include <cmath>
 
-namespace veltrane::brenna {
+#include "common/model/constants.h"
+#include "common/model/water.h"
+
+namespace veltrane::gas {
 
 //! Coefficients A0..A5, B0..B3, C0 of Garcia & Gordon (1992), Table 1.
 using GarciaGordonCoefficients = std::array<double, 11>;
@@ -21,10 +24,10 @@ inline constexpr GarciaGordonCoefficients kGarciaGordonCombinedMlL { 2.00856, 3.
 inline constexpr GarciaGordonCoefficients kGarciaGordonBensonKrauseUmolKg { 5.80871, 3.20291, 4.17887, 5.10006,
     -9.86643e-2, 3.80369, -7.01577e-3, -7.70028e-3, -1.13864e-2, -9.51519e-3, -2.75915e-7 };
 
-//! Scaled temperature of Garcia & Gordon (1992), ln((298.15 − t)/(273.15 + t)).
+//! Scaled temperature of Garcia & Gordon (1992), ln((298.15 − t)/(273.15 + t)), t in °C.
 inline double ScaledTemperature(double t)
 {
-    return std::log((298.15 - t) / (273.15 + t));
+    return std::log((kKelvinOffset + 25 - t) / (kKelvinOffset + t));
 }
 
 //! O2 in sea water at 1 atm of water-saturated air, in the unit of the
@@ -41,16 +44,16 @@ inline double GarciaGordonEquation(const GarciaGordonCoefficients& c, double s, 
     return std::exp(a + s * b + c[10] * s * s);
 }
 
+//! µmol of O2 per ml at STP, the factor Garcia & Gordon (1992) convert their fits with.
 inline constexpr double kMicromolPerMlO2 = 44.6596;
 
 //! Density of seawater at one atmosphere, kg/m³, S ‰, t °C: EOS-80 (UNESCO 1981).
 inline double Eos80Density(double s, double t)
 {
-    const double w = 999.842594 + 6.793952e-2 * t - 9.095290e-3 * t * t + 1.001685e-4 * t * t * t
-        - 1.120083e-6 * t * t * t * t + 6.536332e-9 * t * t * t * t * t;
+    const double w = WaterDensity(t);
     const double b = 8.24493e-1 - 4.0899e-3 * t + 7.6438e-5 * t * t - 8.2467e-7 * t * t * t + 5.3875e-9 * t * t * t * t;
     const double c = -5.72466e-3 + 1.0227e-4 * t - 1.6546e-6 * t * t;
     return w + b * s + c * s * std::sqrt(s) + 4.8314e-4 * s * s;
 }
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

@@ -1,33 +1,13 @@
-#include "brenna/model/pure_water_sweep.h"
+#include "common/model/gas_pure_water_sweep.h"
 
-namespace veltrane::brenna {
-
-std::optional<double> ReadEdit(const std::string& text, Messages& messages)
-{
-    auto v = ParseDouble(text);
-    if (!v) {
-        messages.push_back(ErrorBox(v.error(), true));
-        return std::nullopt;
-    }
-    return *v;
-}
-
-double ReadHumidity(const std::string& text, Messages& messages)
-{
-    auto v = ParseDouble(text);
-    if (!v || *v < 0 || *v > 100) {
-        messages.push_back(ErrorBox("Humidity must be in 0-100%", false));
-        return 100;
-    }
-    return *v;
-}
+namespace veltrane::gas {
 
 Messages CheckPureWaterRanges(PureWaterModel model, PureWaterSweep sweep, bool kelvin, double tStart, double tEnd,
     const std::vector<double>& pressures, int pressureUnit, double altStartM, double altEndM, bool feet)
 {
     Messages out;
     const double top = model == PureWaterModel::GarciaGordon ? 40 : 50;
-    const double offset = kelvin ? 273.15 : 0;
+    const double offset = kelvin ? kKelvinOffset : 0;
     if (tStart > tEnd || tStart - offset < 0 || tStart - offset > top || tEnd - offset > top) {
         if (model == PureWaterModel::GarciaGordon)
             out.push_back(kelvin ? Attention("Data valid only in 273.15-310.15 K temperature range", true)
@@ -38,7 +18,7 @@ Messages CheckPureWaterRanges(PureWaterModel model, PureWaterSweep sweep, bool k
     }
     if (model == PureWaterModel::Tabular && sweep != PureWaterSweep::Altitude) {
         for (double p : pressures) {
-            const double mmHg = p * 760;
+            const double mmHg = p * kStandardAtmosphereMmHg;
             if (mmHg < 675 || mmHg > 775) {
                 static const char* const kRanges[] = { "0.8882-1.019 bar", "675-775 mm Hg", "89.997-103.25" };
                 const int u = pressureUnit >= 0 && pressureUnit <= 2 ? pressureUnit : 0;
@@ -63,4 +43,4 @@ Result<std::vector<std::string>> PureWaterRows(const PureWaterInputs& in)
     return SweepRows(tSweep ? in.temStart : in.prStart, tSweep ? in.temEnd : in.prEnd, in.points, 2);
 }
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

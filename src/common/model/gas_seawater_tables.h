@@ -1,6 +1,7 @@
 #pragma once
-// The seawater tables of Brenna (generated from the published equations by
-// src/brenna/tools/make_seawater_tables.py), read by TableInterpolate.
+// The sea-water tables that Brenna and Welkin share (generated from the
+// published equations by src/brenna/tools/make_seawater_tables.py), read by
+// TableInterpolate in the precision of the caller.
 
 #include <array>
 #include <cstddef>
@@ -8,7 +9,7 @@
 
 #include "common/model/water.h"
 
-namespace veltrane::brenna {
+namespace veltrane::gas {
 
 inline constexpr int kGarciaGordonRows = 41; // S = 0..40 ‰
 inline constexpr int kGarciaGordonColumns = 41; // t = 0..40 °C
@@ -67,4 +68,4 @@ Real SeawaterDensityTable(Real s, Real t)
     return TableInterpolate(view, s, t, 5);
 }
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

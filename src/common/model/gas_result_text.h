@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "brenna/model/seawater.h"
+#include "common/model/gas_seawater.h"
 #include "common/model/number_text.h"
 
-namespace veltrane::brenna {
+namespace veltrane::gas {
 
 //! A result cell: FixedDecimals of the general-form text.
 inline std::string ResultText(double value, int decimals)
@@ -22,4 +22,4 @@ inline std::pair<int, int> SeawaterDecimals(SeawaterMethod method)
     return { method == SeawaterMethod::MilleroData ? 1 : 3, 4 };
 }
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

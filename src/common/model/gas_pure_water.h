@@ -1,12 +1,13 @@
 #pragma once
-// Oxygen solubility in pure water in contact with air: the three models, the
-// humidity, pressure, unit and per-litre steps. Templates on the number type, so
-// that Welkin's single-precision forms run the same code.
+// Oxygen solubility in pure water in contact with air: the three models, and the
+// humidity, pressure, unit and per-litre steps (CorrectSolubility) that every
+// oxygen calculation of Brenna and Welkin ends with. Templates on the number
+// type: Welkin evaluates them in single precision.
 
-#include "brenna/model/units.h"
+#include "common/model/gas_units.h"
 #include "common/model/water.h"
 
-namespace veltrane::brenna {
+namespace veltrane::gas {
 
 enum class PureWaterModel { Millero = 0, GarciaGordon = 1, Tabular = 2 };
 
@@ -18,6 +19,12 @@ Real MilleroPureWater(Real T)
 {
     return (Real(0.1368) * T - Real(110.313)) / (Real(1) - Real(0.004252) * T);
 }
+
+//! O2 in pure water at 25 °C and 1 atm of water-saturated air, µmol/kg, as the
+//! sea-water, fluid and electrolyte calculations take it: the denominator of
+//! their ratio columns, and the pure-water value of the fluid and salting-out
+//! equations.
+inline constexpr double kPureWaterAt25 = 258.9;
 
 //! O2 solubility in pure water, µmol/kg, T in K. Models 0 and 1 at one reference
 //! unit of water-saturated air: 0 Millero's data fit; 1 Benson & Krause (1984)
@@ -34,8 +41,8 @@ Real BaseSolubility(PureWaterModel model, Real T, Real pRef)
         return SeriesExp(Real(-135.90205) + Real(157570.1) / T - Real(66423080) / (T * T)
             + Real(1.2438e10) / (T * T * T) - Real(8.621949e11) / (T * T * T * T));
     case PureWaterModel::Tabular: {
-        const Real t = T - Real(273.15);
-        const Real p = pRef * Real(760);
+        const Real t = T - Real(kKelvinOffset);
+        const Real p = pRef * Real(kStandardAtmosphereMmHg);
         const Real q = Real(-68.0637436) + Real(0.104326529) * t + Real(0.297641702) * p + Real(0.003227467) * t * t
             - Real(3.7943e-4) * p * p - Real(8.793e-4) * t * p - Real(4.8838e-5) * t * t * t
             + Real(1.72108e-7) * p * p * p + Real(3.09206e-7) * p * p * t + Real(4.33377e-6) * p * t * t;
@@ -49,7 +56,7 @@ Real BaseSolubility(PureWaterModel model, Real T, Real pRef)
 template <class Real>
 Real HumidityFactor(Real t, Real rh)
 {
-    return Real(1) + (Real(100) - rh) * (WaterVaporPressure(t) * Real(0.01)) / Real(760);
+    return Real(1) + (Real(100) - rh) * (WaterVaporPressure(t) * Real(0.01)) / Real(kStandardAtmosphereMmHg);
 }
 
 //! A solubility in µmol/kg written in the output unit (mg/kg, ml/kg or µmol/kg).
@@ -89,7 +96,7 @@ struct PureWaterValue {
 template <class Real>
 PureWaterValue<Real> PureWaterPoint(PureWaterModel model, Real T, Real pRef, Real rh, SolubilityUnit unit)
 {
-    const Real t = T - Real(273.15);
+    const Real t = T - Real(kKelvinOffset);
     Real c = BaseSolubility(model, T, pRef) * HumidityFactor(t, rh);
     if (model != PureWaterModel::Tabular)
         c = c * pRef;
@@ -97,4 +104,4 @@ PureWaterValue<Real> PureWaterPoint(PureWaterModel model, Real T, Real pRef, Rea
     return { c, c * Real(1000) / SpecificVolumeAtPressure(t, pRef) };
 }
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

@@ -1,6 +1,11 @@
-#include "brenna/model/seawater.h"
+#include "common/model/gas_seawater.h"
 
-namespace veltrane::brenna {
+#include <algorithm>
+
+#include "common/model/number_parse.h"
+#include "common/model/sweep_rows.h"
+
+namespace veltrane::gas {
 
 namespace {
 
@@ -11,24 +16,27 @@ const char* const kGgTemperatureMessage
 
 } // namespace
 
-template <class Real>
-SweepResult<Real> CalculateSeawater(const SeawaterInputs& in)
+template <class Rules>
+SweepResult<typename Rules::Real> CalculateSeawater(const SeawaterInputs& in)
 {
+    using Real = typename Rules::Real;
     SweepResult<Real> out;
     auto& msgs = out.messages;
     auto rows = SweepRows(in.start, in.end, in.points, 2);
     if (!rows) {
-        msgs.push_back(ErrorBox(rows.error(), true));
+        msgs.push_back(ErrorMessage(rows.error(), true));
         return out;
     }
     out.column0 = std::move(*rows);
     auto tEdit = ReadEdit(in.temperature, msgs);
     if (!tEdit)
         return out;
-    double t = in.kelvin ? *tEdit - 273.15 : *tEdit;
+    double t = CelsiusFrom(*tEdit, in.kelvin);
 
     if (in.method == SeawaterMethod::MilleroData) {
-        const bool off = in.welkin ? std::abs(t - 25) >= 0.5 : t != 25;
+        const bool off = Rules::kMilleroTemperature == MilleroDataTemperature::WithinHalfDegree
+            ? std::abs(t - 25) >= 0.5
+            : t != 25;
         if (off)
             msgs.push_back(Attention("Calculation available only for 25 degrees Celsium", false));
         if (t != 25)
@@ -49,7 +57,7 @@ SweepResult<Real> CalculateSeawater(const SeawaterInputs& in)
                 msgs.push_back(Attention(kGgSalinityMessage, true));
                 return out;
             }
-            if (t > 40 || (in.welkin && t < 0)) {
+            if (t > 40 || (Rules::kGarciaGordonTemperature == GarciaGordonTemperature::From0To40 && t < 0)) {
                 msgs.push_back(Attention(kGgTemperatureMessage, true));
                 return out;
             }
@@ -98,10 +106,10 @@ SweepResult<Real> CalculateSeawater(const SeawaterInputs& in)
     return out;
 }
 
-template <class Real>
-std::vector<SeawaterRun<Real>> CompareSeawaterMethods(SeawaterInputs in)
+template <class Rules>
+std::vector<SeawaterRun<typename Rules::Real>> CompareSeawaterMethods(SeawaterInputs in)
 {
-    std::vector<SeawaterRun<Real>> runs;
+    std::vector<SeawaterRun<typename Rules::Real>> runs;
     in.hypersaline = false;
     for (int m = 0; m <= 2; ++m) {
         in.method = static_cast<SeawaterMethod>(m);
@@ -118,15 +126,15 @@ std::vector<SeawaterRun<Real>> CompareSeawaterMethods(SeawaterInputs in)
             title = "from Millero experimental data";
             break;
         }
-        runs.push_back({ title, CalculateSeawater<Real>(in) });
+        runs.push_back({ title, CalculateSeawater<Rules>(in) });
     }
     return runs;
 }
 
-template SweepResult<double> CalculateSeawater<double>(const SeawaterInputs&);
-template SweepResult<float> CalculateSeawater<float>(const SeawaterInputs&);
-template std::vector<SeawaterRun<double>> CompareSeawaterMethods<double>(SeawaterInputs);
-template std::vector<SeawaterRun<float>> CompareSeawaterMethods<float>(SeawaterInputs);
+template SweepResult<double> CalculateSeawater<BrennaRules>(const SeawaterInputs&);
+template SweepResult<float> CalculateSeawater<WelkinRules>(const SeawaterInputs&);
+template std::vector<SeawaterRun<double>> CompareSeawaterMethods<BrennaRules>(SeawaterInputs);
+template std::vector<SeawaterRun<float>> CompareSeawaterMethods<WelkinRules>(SeawaterInputs);
 
 Result<SeawaterSurfaceInputs> SeawaterSurfaceCentre(
     const SeawaterInputs& in, SeawaterSurfaceType type, Messages& messages)
@@ -147,7 +155,7 @@ Result<SeawaterSurfaceInputs> SeawaterSurfaceCentre(
         return Failure { p.error() };
     if (!s1)
         return Failure { s1.error() };
-    surface.temperature = static_cast<float>(in.kelvin ? *t - 273.15 : *t);
+    surface.temperature = static_cast<float>(CelsiusFrom(*t, in.kelvin));
     if (in.method == SeawaterMethod::MilleroData)
         surface.temperature = 25;
     surface.pressure = static_cast<float>(*p);
@@ -160,9 +168,9 @@ Result<SeawaterSurfaceInputs> SeawaterSurfaceCentre(
 SurfaceSetup SeawaterSurfaceAxes(const SeawaterInputs& in, const SeawaterSurfaceInputs& surface, double sx, double sy)
 {
     SurfaceSetup setup;
-    auto salinity = [&] {
+    auto salinity = [&](double) {
         SurfaceAxis a { ParseDouble(in.start).valueOr(0), ParseDouble(in.end).valueOr(40),
-            surface.chlorinity ? "chlorinity, g/kg" : "salinity, ‰" };
+            SalinityAxisName(surface.chlorinity) };
         ClampAxis(a, 0, surface.chlorinity ? 40 / kSalinityPerChlorinity : 40);
         return a;
     };
@@ -174,29 +182,11 @@ SurfaceSetup SeawaterSurfaceAxes(const SeawaterInputs& in, const SeawaterSurface
             ClampAxis(a, 0, 40);
         return a;
     };
-    static const char* const kPressureNames[] = { "p, bar", "p, mm Hg", "p, kPa" };
-    auto pressure
-        = [&](double s) { return SpreadAxis(surface.pressure, s, kPressureNames[int(surface.pressureUnit)]); };
-    std::string from;
-    switch (surface.type) {
-    case SeawaterSurfaceType::SalinityTemperature:
-        setup.x = salinity();
-        setup.y = temperature(sy);
-        from = "s and t";
-        break;
-    case SeawaterSurfaceType::SalinityPressure:
-        setup.x = salinity();
-        setup.y = pressure(sy);
-        from = "s and p";
-        break;
-    case SeawaterSurfaceType::TemperaturePressure:
-        setup.x = temperature(sx);
-        setup.y = pressure(sy);
-        from = "t and p";
-        break;
-    }
-    static const char* const kUnits[] = { "mg/kg water", "ml/kg water", "micromol/kg water" };
-    const std::string unit = kUnits[int(surface.unit)];
+    auto pressure = [&](double s) { return SpreadAxis(surface.pressure, s, PressureAxisName(surface.pressureUnit)); };
+    ChooseSurfaceAxes(setup, surface.type, sx, sy, salinity, temperature, pressure);
+    static const char* const kFrom[] = { "s and t", "s and p", "t and p" };
+    const std::string from = kFrom[static_cast<int>(surface.type)];
+    const std::string unit = UnitPerKgWaterText(surface.unit);
     setup.title = "Oxygen  solubility in sea water (" + unit + ") from " + from;
     setup.valueName = "[O_2^]eq, " + unit;
     return setup;
@@ -204,21 +194,10 @@ SurfaceSetup SeawaterSurfaceAxes(const SeawaterInputs& in, const SeawaterSurface
 
 float SeawaterSurface(const SeawaterSurfaceInputs& surface, float x, float y)
 {
-    float s = surface.salinity, t = surface.temperature, p = surface.pressure;
-    switch (surface.type) {
-    case SeawaterSurfaceType::SalinityTemperature:
-        s = x;
-        t = y;
-        break;
-    case SeawaterSurfaceType::SalinityPressure:
-        s = x;
-        p = y;
-        break;
-    case SeawaterSurfaceType::TemperaturePressure:
-        t = x;
-        p = y;
-        break;
-    }
+    const auto point = AtGridPoint(
+        surface.type, SurfacePoint<float> { surface.salinity, surface.temperature, surface.pressure }, x, y);
+    float s = point.first;
+    const float t = point.temperature, p = point.pressure;
     if (surface.chlorinity)
         s = s * float(kSalinityPerChlorinity);
     float reference = 1;
@@ -226,4 +205,4 @@ float SeawaterSurface(const SeawaterSurfaceInputs& surface, float x, float y)
     return CorrectSolubility(surface.unit, ToReferencePressure(p, surface.pressureUnit), t, c, surface.humidity);
 }
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "brenna/model/model_message.h"
-#include "brenna/model/pure_water.h"
+#include "common/model/gas_pure_water.h"
+#include "common/model/gas_rules.h"
+#include "common/model/gas_sweep.h"
 #include "common/model/number_parse.h"
 #include "common/model/sweep_rows.h"
 
-namespace veltrane::brenna {
+namespace veltrane::gas {
 
 enum class PureWaterSweep { Temperature = 0, Pressure = 1, Altitude = 2 };
 
@@ -31,18 +32,7 @@ struct PureWaterInputs {
     std::string humidity = "100";
     std::string points = "50";
     SolubilityUnit unit = SolubilityUnit::Micromol;
-    //! Welkin's rule: the humidity is checked (0..100, else a message and 100).
-    bool validateHumidity = false;
 };
-
-inline constexpr double kFeetToMetres = 0.3048;
-
-//! Reads a number typed in an edit; a text that is not a number adds the
-//! conversion message as a stopping error.
-std::optional<double> ReadEdit(const std::string& text, Messages& messages);
-
-//! Reads a humidity in 0..100; otherwise "Humidity must be in 0-100%" and 100.
-double ReadHumidity(const std::string& text, Messages& messages);
 
 //! The range checks of a pure-water calculation, run before any row. Temperatures
 //! in the unit typed; pressures in reference units; altitudes in metres.
@@ -53,10 +43,12 @@ Messages CheckPureWaterRanges(PureWaterModel model, PureWaterSweep sweep, bool k
 Result<std::vector<std::string>> PureWaterRows(const PureWaterInputs& in);
 
 //! The pure-water calculation: range checks, then one row per sweep value with
-//! the solubility per kg and per litre in the chosen unit.
-template <class Real>
-SweepResult<Real> CalculatePureWater(const PureWaterInputs& in)
+//! the solubility per kg and per litre in the chosen unit; `Rules` is
+//! BrennaRules or WelkinRules (precision and the reading of the humidity).
+template <class Rules>
+SweepResult<typename Rules::Real> CalculatePureWater(const PureWaterInputs& in)
 {
+    using Real = typename Rules::Real;
     SweepResult<Real> out;
     auto& msgs = out.messages;
     const bool tSweep = in.sweep == PureWaterSweep::Temperature;
@@ -102,7 +94,7 @@ SweepResult<Real> CalculatePureWater(const PureWaterInputs& in)
         pressures.push_back(ToReferencePressure(*p1, prUnit));
     }
     double rh = 100;
-    if (in.validateHumidity) {
+    if constexpr (Rules::kHumidity == HumidityReading::CheckedWithFallback) {
         rh = ReadHumidity(in.humidity, msgs);
     } else {
         auto h = ReadEdit(in.humidity, msgs);
@@ -119,11 +111,11 @@ SweepResult<Real> CalculatePureWater(const PureWaterInputs& in)
 
     auto rows = PureWaterRows(in);
     if (!rows) {
-        msgs.push_back(ErrorBox(rows.error(), true));
+        msgs.push_back(ErrorMessage(rows.error(), true));
         return out;
     }
     out.column0 = std::move(*rows);
-    const double offset = in.kelvin ? 0.0 : 273.15; // to K
+    const double offset = in.kelvin ? 0.0 : kKelvinOffset; // to K
     for (const auto& text : out.column0) {
         auto x = ReadEdit(text, msgs);
         if (!x)
@@ -158,17 +150,18 @@ struct ModelRun {
 
 //! Comparison of models: each ticked model (index 0..2) is calculated with the
 //! same inputs, in the order 2, 1, 0.
-template <class Real>
-std::vector<ModelRun<Real>> ComparePureWaterModels(PureWaterInputs in, const std::array<bool, 3>& ticked)
+template <class Rules>
+std::vector<ModelRun<typename Rules::Real>> ComparePureWaterModels(
+    PureWaterInputs in, const std::array<bool, 3>& ticked)
 {
-    std::vector<ModelRun<Real>> runs;
+    std::vector<ModelRun<typename Rules::Real>> runs;
     for (int m = 2; m >= 0; --m) {
         if (!ticked[static_cast<std::size_t>(m)])
             continue;
         in.model = static_cast<PureWaterModel>(m);
-        runs.push_back({ in.model, CalculatePureWater<Real>(in) });
+        runs.push_back({ in.model, CalculatePureWater<Rules>(in) });
     }
     return runs;
 }
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

@@ -10,7 +10,7 @@
 
 #include "common/model/water.h"
 
-namespace veltrane::brenna {
+namespace veltrane::gas {
 
 //! The ions of the model, in the order of the fluid tab, then H+.
 enum Ion : int { kMg = 0, kNa, kCl, kSO4, kCa, kK, kBr, kI, kSr, kHCO3, kCO3, kF, kH, kIonCount };
@@ -99,4 +99,4 @@ Real ActivityLnGamma(const Molalities<Real>& m, Real T)
     return sum;
 }
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

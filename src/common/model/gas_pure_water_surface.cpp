@@ -1,6 +1,6 @@
-#include "brenna/model/pure_water_surface.h"
+#include "common/model/gas_pure_water_surface.h"
 
-namespace veltrane::brenna {
+namespace veltrane::gas {
 
 Result<PureWaterSurfaceInputs> PureWaterSurfaceCentre(
     const PureWaterInputs& in, PureWaterSurfaceType type, Messages& messages)
@@ -10,7 +10,7 @@ Result<PureWaterSurfaceInputs> PureWaterSurfaceCentre(
     surface.type = type;
     surface.model = in.model;
     surface.unit = in.unit;
-    const double offset = in.kelvin ? 273.15 : 0;
+    const double offset = in.kelvin ? kKelvinOffset : 0;
     auto tEnd = number(in.temEnd);
     auto prEnd = number(in.prEnd);
     if (!tEnd)
@@ -67,29 +67,14 @@ SurfaceSetup PureWaterSurfaceAxes(const PureWaterSurfaceInputs& surface, double 
         return a;
     };
     auto pressure = [&](double s) {
-        auto a = SpreadAxis(surface.pressure, s, "p, bar");
+        auto a = SpreadAxis(surface.pressure, s, PressureAxisName(PressureUnit::Bar));
         if (surface.model == PureWaterModel::Tabular)
             ClampAxis(a, 0.8881579, 1.0197369);
         return a;
     };
-    std::string from;
-    switch (surface.type) {
-    case PureWaterSurfaceType::AltitudeTemperature:
-        setup.x = altitude(sx);
-        setup.y = temperature(sy);
-        from = "A (meters) and t (°C)";
-        break;
-    case PureWaterSurfaceType::AltitudePressure:
-        setup.x = altitude(sx);
-        setup.y = pressure(sy);
-        from = "A (meters) and p (bar)";
-        break;
-    case PureWaterSurfaceType::TemperaturePressure:
-        setup.x = temperature(sx);
-        setup.y = pressure(sy);
-        from = "t (°C) and p (bar)";
-        break;
-    }
+    ChooseSurfaceAxes(setup, surface.type, sx, sy, altitude, temperature, pressure);
+    static const char* const kFrom[] = { "A (meters) and t (°C)", "A (meters) and p (bar)", "t (°C) and p (bar)" };
+    const std::string from = kFrom[static_cast<int>(surface.type)];
     setup.title = "Oxygen solubility from " + from;
     setup.valueName = std::string("[O_2^]eq, ") + UnitPerKgText(surface.unit);
     return setup;
@@ -97,23 +82,12 @@ SurfaceSetup PureWaterSurfaceAxes(const PureWaterSurfaceInputs& surface, double 
 
 float PureWaterSurface(const PureWaterSurfaceInputs& surface, float x, float y)
 {
-    float a = surface.altitude, t = surface.temperature, p = surface.pressure;
-    switch (surface.type) {
-    case PureWaterSurfaceType::AltitudeTemperature:
-        a = x;
-        t = y;
-        break;
-    case PureWaterSurfaceType::AltitudePressure:
-        a = x;
-        p = y;
-        break;
-    case PureWaterSurfaceType::TemperaturePressure:
-        t = x;
-        p = y;
-        break;
-    }
-    const float pRef = AltitudePressureFactor(a) * p;
-    return PureWaterPoint<float>(surface.model, t + 273.15f, pRef, surface.humidity, surface.unit).perKg;
+    const auto point = AtGridPoint(
+        surface.type, SurfacePoint<float> { surface.altitude, surface.temperature, surface.pressure }, x, y);
+    const float pRef = AltitudePressureFactor(point.first) * point.pressure;
+    return PureWaterPoint<float>(
+        surface.model, point.temperature + float(kKelvinOffset), pRef, surface.humidity, surface.unit)
+        .perKg;
 }
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas

@@ -2,9 +2,9 @@
 // Garcia & Gordon (1992) Limnol. Oceanogr. 37, 1307-1312, combined fit (mL/L x 44.6596,
 // and µmol/kg x density); density: EOS-80 one-atmosphere equation (UNESCO 1981).
 
-#include "brenna/model/seawater_tables.h"
+#include "common/model/gas_seawater_tables.h"
 
-namespace veltrane::brenna {
+namespace veltrane::gas {
 
 // O2, µmol/kg, S = 0..40 (rows) x t = 0..40 °C (columns), step 1.
 const double kGarciaGordonValues[kGarciaGordonRows * kGarciaGordonColumns] = {
@@ -141,4 +141,4 @@ const double kSeawaterDensityValues[kHypersalineRows * kHypersalineColumns] = {
     1.1679, 1.1656, 1.1634, 1.1611, 1.1588, 1.1563, 1.1538, 1.1511, 1.1483, 1.1453, 1.1423, 1.1392, 1.1362, 1.1334, 1.1308, 1.1287, 1.1272, 1.1266, 1.1272, 1.1293, 1.1333,
 };
 
-} // namespace veltrane::brenna
+} // namespace veltrane::gas
