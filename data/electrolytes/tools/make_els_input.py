@@ -14,10 +14,17 @@ What is derived here, and how (every other number is copied as published):
     Silvester & Pitzer (1979) fit, as tabulated by Pitzer (1991).  Pitzer & Mayorga's own
     "max m" column was not available in any source we could cite, so a salt without a
     Silvester & Pitzer limit is left out.
-  * Lin-Tseng-Lee b, De, S: a least-squares fit of ln(gamma+-) and phi of the Lin-Tseng-Lee
-    equations to the Pitzer-Mayorga values of the same salt at 40 molalities up to its upper
-    molality.  A fit whose ln(gamma+-) or phi misses by more than FIT_LIMIT anywhere in the
-    range is not shipped (the salt gets 0 = no Lin-Tseng-Lee data).
+  * Lin-Tseng-Lee b, De, S: a fit of ln(gamma+-) and phi of the Lin-Tseng-Lee equations to
+    the Pitzer-Mayorga values of the same salt over the whole range from 0.001 mol/kg to its
+    upper molality m max: 20 molalities log-spaced from 0.001 mol/kg to m max/40 and 40 evenly
+    spaced from m max/40 to m max.  Least squares (Levenberg-Marquardt from the best point of
+    a coarse b, De grid), then Lawson's reweighting towards the smallest largest misfit
+    (C. L. Lawson's algorithm, see J. R. Rice and K. H. Usow, Math. Comp. 22 (1968) 118-127);
+    the step with the smallest largest misfit at those 60 molalities is kept.  The rounded
+    b, De, S are then checked at 1600 molalities (800 log-spaced, 800 evenly spaced) from
+    0.001 mol/kg to m max: a fit whose ln(gamma+-) or phi misses by more than FIT_LIMIT at any
+    of them is not shipped (the salt gets 0 = no Lin-Tseng-Lee data).  The largest misfits
+    of that check, in ln(gamma+-) and phi, are written in the comment after each salt.
   * Single-ion B(0), B(1), C of a trace ion M (charge z) in a 1-1 background N X at ionic
     strength I, from Pitzer's equations without mixing terms (theta, psi):
         ln g(M) = z^2 [f + I^2 B'(NX)] + I (2 B(MX) + 2 I C(MX)) + z I^2 C(NX),
@@ -45,6 +52,10 @@ A_PHI = 0.3915          # Debye-Hueckel slope of the salt models, 25 C
 A_ION = 0.392           # Debye-Hueckel slope of the single-ion equation
 FIT_LIMIT = 0.01        # largest accepted |d ln(gamma)| and |d phi| of a Lin-Tseng-Lee fit
 DELTA = 1.29            # exponent of the Lin-Tseng-Lee solvation term
+M_LOW = 0.001           # lowest molality of the Lin-Tseng-Lee fit and of its check, mol/kg
+FIT_LOW_POINTS = 20     # log-spaced fit molalities below m max / 40
+CHECK_POINTS = 800      # log-spaced and evenly spaced molalities of the acceptance check
+LAWSON_STEPS = 30       # reweighting steps of the Lin-Tseng-Lee fit towards its minimax
 
 # ---------------------------------------------------------------------------- models
 
@@ -86,13 +97,17 @@ def ltl_terms(s, m, b, de):
     return dh_g, md / (nc + na), dh_p, (DELTA / (1 + DELTA)) * md / (zc + za)
 
 
-def ltl_residuals(s, ms, targets, p):
+def ltl_residuals(s, ms, targets, p, weights=None):
+    """LTL minus Pitzer-Mayorga: ln(gamma+-) and phi at each molality in turn, each times
+    the square root of its weight when weights are given."""
     b, de, sv = p
     res = []
     for m, (lg, ph) in zip(ms, targets):
         dg, sg, dp, sp = ltl_terms(s, m, b, de)
         res.append(dg + sv * sg - lg)
         res.append(1 + dp + sv * sp - ph)
+    if weights is not None:
+        res = [r * math.sqrt(w) for r, w in zip(res, weights)]
     return res
 
 
@@ -129,27 +144,35 @@ def sumsq(v):
     return sum(e * e for e in v)
 
 
-def fit_ltl(s, mmax):
-    ms = [mmax * k / 40 for k in range(1, 41)]
-    targets = [(pitzer_ln_gamma(s, m), pitzer_phi(s, m)) for m in ms]
-    # Coarse grid over b and De, S by linear least squares, then Levenberg-Marquardt.
-    best = None
-    for b in [0.25 * k for k in range(1, 25)]:
-        for de in [30 + 5 * k for k in range(0, 31)]:
-            sv = best_s(s, ms, targets, b, de)
-            err = sumsq(ltl_residuals(s, ms, targets, (b, de, sv)))
-            if best is None or err < best[0]:
-                best = (err, [b, de, sv])
-    err, p = best
+def fit_grid(mmax):
+    """Molalities of the fit: FIT_LOW_POINTS log-spaced from M_LOW up to mmax/40, where the
+    Debye-Hueckel term changes fastest, then 40 evenly spaced up to mmax."""
+    step = mmax / 40
+    low = [M_LOW * (step / M_LOW) ** (k / FIT_LOW_POINTS) for k in range(FIT_LOW_POINTS)]
+    return low + [step * k for k in range(1, 41)]
+
+
+def check_grid(mmax):
+    """Molalities of the acceptance check: CHECK_POINTS log-spaced and CHECK_POINTS evenly
+    spaced from M_LOW to mmax, both ends included."""
+    n = CHECK_POINTS - 1
+    ms = {M_LOW * (mmax / M_LOW) ** (k / n) for k in range(CHECK_POINTS)}
+    ms |= {M_LOW + (mmax - M_LOW) * k / n for k in range(CHECK_POINTS)}
+    return sorted(ms)
+
+
+def levenberg_marquardt(s, ms, targets, p, weights=None):
+    """Minimises the (weighted) sum of squared residuals of ltl_residuals from p."""
+    err = sumsq(ltl_residuals(s, ms, targets, p, weights))
     lam = 1e-3
     for _ in range(200):
-        r = ltl_residuals(s, ms, targets, p)
+        r = ltl_residuals(s, ms, targets, p, weights)
         jac = []
         for k in range(3):
             h = 1e-6 * max(1.0, abs(p[k]))
             q = p[:]
             q[k] += h
-            rq = ltl_residuals(s, ms, targets, q)
+            rq = ltl_residuals(s, ms, targets, q, weights)
             jac.append([(a - b) / h for a, b in zip(rq, r)])
         jtj = [[sum(jac[i][n] * jac[j][n] for n in range(len(r))) for j in range(3)] for i in range(3)]
         jtr = [-sum(jac[i][n] * r[n] for n in range(len(r))) for i in range(3)]
@@ -162,7 +185,7 @@ def fit_ltl(s, mmax):
                 continue
             q = [p[k] + step[k] for k in range(3)]
             if q[0] > 0.01 and q[1] > 1:
-                e = sumsq(ltl_residuals(s, ms, targets, q))
+                e = sumsq(ltl_residuals(s, ms, targets, q, weights))
                 if e < err:
                     p, err, improved = q, e, True
                     lam = max(lam / 10, 1e-12)
@@ -170,10 +193,46 @@ def fit_ltl(s, mmax):
             lam *= 10
         if not improved or err < 1e-20:
             break
-    return p, ms, targets
+    return p
 
 
-def ltl_quality(s, ms, targets, p):
+def fit_ltl(s, mmax):
+    """b, De, S: least squares over fit_grid(mmax), then LAWSON_STEPS steps of Lawson's
+    reweighting towards the smallest largest misfit; the step with the smallest largest
+    |residual| on the fit grid is kept."""
+    ms = fit_grid(mmax)
+    targets = [(pitzer_ln_gamma(s, m), pitzer_phi(s, m)) for m in ms]
+    # Coarse grid over b and De, S by linear least squares, then Levenberg-Marquardt.
+    best = None
+    for b in [0.25 * k for k in range(1, 25)]:
+        for de in [30 + 5 * k for k in range(0, 31)]:
+            sv = best_s(s, ms, targets, b, de)
+            err = sumsq(ltl_residuals(s, ms, targets, (b, de, sv)))
+            if best is None or err < best[0]:
+                best = (err, [b, de, sv])
+    p = levenberg_marquardt(s, ms, targets, best[1])
+    worst = max(abs(v) for v in ltl_residuals(s, ms, targets, p))
+    kept = (worst, p)
+    weights = [1.0] * (2 * len(ms))
+    for _ in range(LAWSON_STEPS):
+        r = ltl_residuals(s, ms, targets, p)
+        weights = [w * abs(v) for w, v in zip(weights, r)]
+        total = sum(weights)
+        if total <= 0:
+            break
+        weights = [w / total for w in weights]
+        p = levenberg_marquardt(s, ms, targets, p, weights)
+        worst = max(abs(v) for v in ltl_residuals(s, ms, targets, p))
+        if worst < kept[0]:
+            kept = (worst, p)
+    return kept[1]
+
+
+def ltl_quality(s, mmax, p):
+    """Largest |d ln(gamma+-)| and |d phi| of the Lin-Tseng-Lee parameters p against the
+    Pitzer-Mayorga values over check_grid(mmax)."""
+    ms = check_grid(mmax)
+    targets = [(pitzer_ln_gamma(s, m), pitzer_phi(s, m)) for m in ms]
     r = ltl_residuals(s, ms, targets, p)
     return max(abs(v) for v in r[0::2]), max(abs(v) for v in r[1::2])
 
@@ -298,10 +357,14 @@ HEADER = """\
 < Solutions, 2nd ed., CRC Press 1991, ch. 3, tables 12 and 13, staged as >
 < p91_ch3_dbeta_dT_25C.csv of the shared sources; salts without such a limit are left out. >
 < Lin-Tseng-Lee b, De, S: no published table was available. They are DERIVED by tools/make_els_input.py: >
-< a least-squares fit of the Lin-Tseng-Lee ln(gamma) and phi to the Pitzer-Mayorga values of the >
-< salt at 40 molalities up to m max; a salt whose fit misses ln(gamma) or phi by more than %(lim)s >
-< anywhere in that range has 0 in these fields, which means no Lin-Tseng-Lee data. >
-< The largest misfit of each shipped fit is given in the comment after the salt. >
+< a fit of the Lin-Tseng-Lee ln(gamma+-) and phi to the Pitzer-Mayorga values of the salt over >
+< the whole range from 0.001 mol/kg to m max (20 molalities log-spaced up to m max/40, 40 evenly >
+< spaced up to m max): least squares, then Lawson's reweighting towards the smallest largest >
+< misfit (J. R. Rice and K. H. Usow, Math. Comp. 22 (1968) 118). The rounded values are checked >
+< at 1600 molalities from 0.001 mol/kg to m max; a salt whose fit misses ln(gamma+-) or phi by >
+< more than %(lim)s anywhere in that range has 0 in these fields, which means no Lin-Tseng-Lee data. >
+< The comment after each salt gives the largest misfit of that check, |d ln g| in ln(gamma+-) >
+< and |d phi| in phi, over 0.001 mol/kg to m max. >
 """
 
 ION_HEADER = """\
@@ -374,18 +437,19 @@ def main():
     for charges in sorted(groups):
         out.append("{%d,%d}  < z+ = %d, |z-| = %d >\n" % (charges[0], charges[1], charges[0], charges[1]))
         for s in sorted(groups[charges], key=formula):
-            p, ms, targets = fit_ltl(s, s["mmax"])
+            p = fit_ltl(s, s["mmax"])
             b, de, sv = round(p[0], 4), round(p[1], 2), round(p[2], 5)
-            dg, dp = ltl_quality(s, ms, targets, (b, de, sv))
+            dg, dp = ltl_quality(s, s["mmax"], (b, de, sv))
             ok = dg <= FIT_LIMIT and dp <= FIT_LIMIT and b > 0
             report.append("%-14s m max %-5s LTL b %.4f De %.2f S %.5f  max|dln g| %.4f max|dphi| %.4f %s"
                           % (formula(s), s["mmax_text"], b, de, sv, dg, dp, "shipped" if ok else "LEFT OUT"))
             if ok:
                 ltl = "%s\t%s\t%s\t%s" % (number_text(repr(b)), number_text(repr(de)), number_text(repr(sv)), s["mmax_text"])
-                note = "fit: max|d ln g| %.4f, max|d phi| %.4f" % (dg, dp)
+                note = "fit, 0.001 to %s mol/kg: max|d ln g| %.4f, max|d phi| %.4f" % (s["mmax_text"], dg, dp)
             else:
                 ltl = "0\t0\t0\t0"
-                note = "Lin-Tseng-Lee fit left out: max|d ln g| %.4f, max|d phi| %.4f" % (dg, dp)
+                note = "Lin-Tseng-Lee fit left out, 0.001 to %s mol/kg: max|d ln g| %.4f, max|d phi| %.4f" % (
+                    s["mmax_text"], dg, dp)
             out.append("%s\t%s\t%s\t%s\t%s\t%s\n" % (formula(s), ltl, s["b0_text"], s["b1_text"], s["cphi_text"], s["mmax_text"]))
             out.append("< %s: %s >\n" % (formula(s), note))
 
