@@ -106,14 +106,22 @@ PointStatus Solve(const TitrationSystem& sys, int first, int count, SolverState&
 
 void SpeciesConcentrations(const TitrationSystem& sys, SolverState& s)
 {
-    std::array<double, kMaxComponents> lnX {};
-    for (int c = 0; c < sys.nc; ++c)
-        lnX[U(c)] = std::log(s.x[U(c)]);
+    // exp(ln β_k + Σ_c a[c][k]·ln x_c) as β_k·Π_c x_c^a[c][k]: the coefficients
+    // are small whole numbers, and products cost far less than exp and log.
     for (int k = 0; k < sys.ns; ++k) {
-        double e = sys.lnBeta[U(k)];
-        for (int c = 0; c < sys.nc; ++c)
-            e += sys.a[U(c)][U(k)] * lnX[U(c)];
-        s.c[U(k)] = std::exp(e);
+        double c = sys.beta[U(k)];
+        for (int i = 0; i < sys.nc; ++i) {
+            const int power = sys.a[U(i)][U(k)];
+            const double x = s.x[U(i)];
+            if (power > 0) {
+                for (int p = 0; p < power; ++p)
+                    c *= x;
+            } else if (power < 0) {
+                for (int p = 0; p < -power; ++p)
+                    c /= x;
+            }
+        }
+        s.c[U(k)] = c;
     }
 }
 

@@ -35,7 +35,7 @@ struct SolverState {
 };
 
 //! c_k = exp(ln β_k + Σ_c a[c][k]·ln x_c) for every species, from the free
-//! concentrations in `state.x` (mol/l) and `system.lnBeta`.
+//! concentrations in `state.x` (mol/l) and `system.beta`, all positive.
 void SpeciesConcentrations(const TitrationSystem& system, SolverState& state);
 
 //! Solves the mass balances of every component but H at the free H

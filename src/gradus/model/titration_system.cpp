@@ -1,13 +1,17 @@
 #include "gradus/model/titration_system.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace veltrane::gradus {
 
 void TitrationSystem::refreshLnBeta()
 {
-    for (int k = 0; k < ns; ++k)
-        lnBeta[static_cast<std::size_t>(k)] = std::numbers::ln10 * lgBeta[static_cast<std::size_t>(k)];
+    for (int k = 0; k < ns; ++k) {
+        const auto uk = static_cast<std::size_t>(k);
+        lnBeta[uk] = std::numbers::ln10 * lgBeta[uk];
+        beta[uk] = std::exp(lnBeta[uk]);
+    }
 }
 
 namespace {

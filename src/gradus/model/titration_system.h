@@ -26,6 +26,7 @@ struct TitrationSystem {
     int ns = 0; //!< species; the last one is always the hydroxide ion
     std::array<double, kMaxSpecies> lgBeta {}; //!< overall formation constants from the components
     std::array<double, kMaxSpecies> lnBeta {}; //!< ln 10 · lg β, refreshed at the start of each sweep
+    std::array<double, kMaxSpecies> beta {}; //!< exp(ln β), refreshed with it
     //! a[c][k]: coefficient of component c in species k (negative for hydroxo species)
     std::array<std::array<int, kMaxSpecies>, kMaxComponents> a {};
     std::array<double, kMaxComponents> T {}; //!< total concentrations, mol/l; T[0] is C
@@ -38,7 +39,7 @@ struct TitrationSystem {
     double analytical() const { return T[0]; }
     //! Titration steps N = 50·n + 25 (a runs to 0.025·N).
     int titrationSteps() const { return 50 * n + 25; }
-    //! ln β_k = ln 10 · lg β_k for every species.
+    //! ln β_k = ln 10 · lg β_k and β_k = exp(ln β_k) for every species.
     void refreshLnBeta();
 };
 
