@@ -188,6 +188,21 @@ TEST(Positivity, OvershotStepIsHalvedBack)
     EXPECT_NEAR(state.x[0] + state.c[0] + state.c[1], 1e-5, 1e-9);
 }
 
+// A balance that cannot be met (a negative ligand total at fixed pH) ends at
+// the iteration limit, marked, with the free concentrations still positive.
+TEST(Solver, ImpossibleBalanceEndsAtTheIterationLimit)
+{
+    TitrationSystem s = PredefinedSystem(1);
+    s.T = { -1e-3, 1e-3, 0.0 };
+    s.refreshLnBeta();
+    SolverState state;
+    state.x = { kStartFree, kStartFree, 0.0 };
+    EXPECT_EQ(SolveAtFixedPH(s, 1e-7, state), PointStatus::IterationLimit);
+    EXPECT_EQ(state.steps, kIterationLimit);
+    EXPECT_GT(state.x[0], 0.0);
+    EXPECT_GT(state.x[1], 0.0);
+}
+
 struct Setting {
     int system;
     Quantity quantity;

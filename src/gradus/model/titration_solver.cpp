@@ -44,7 +44,7 @@ void KeepPositive(int first, int count, SolverState& s)
             // A non-positive start with no step to take back: the start value again.
             for (int c = first; c < first + count; ++c)
                 if (!(s.x[U(c)] > 0.0))
-                    s.x[U(c)] = 1e-7;
+                    s.x[U(c)] = kStartFree;
             return;
         }
     }

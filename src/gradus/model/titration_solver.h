@@ -17,6 +17,8 @@ namespace veltrane::gradus {
 inline constexpr int kIterationLimit = 100;
 //! Mass-balance tolerance relative to the total.
 inline constexpr double kToleranceFactor = 1e-4;
+//! Free concentration (mol/l) of every component but H at the start of a sweep.
+inline constexpr double kStartFree = 1e-7;
 
 enum class PointStatus : std::uint8_t {
     Converged, //!< every mass balance within its tolerance
@@ -38,6 +40,13 @@ struct SolverState {
 //! concentrations in `state.x` (mol/l) and `system.beta`, all positive.
 void SpeciesConcentrations(const TitrationSystem& system, SolverState& state);
 
+//! Each iteration first takes back half of the last step of every working
+//! component while any of them is not positive, so the free concentrations
+//! stay positive. Converged when |r_c| ≤ 1e-4·|T_c| (for H: 1e-4 times the
+//! larger of |T_H| and the sum of the magnitudes of its balance's terms); after
+//! 100 steps the last iterate is kept. On return `state.c` holds the species
+//! at the returned free concentrations.
+
 //! Solves the mass balances of every component but H at the free H
 //! concentration h (mol/l), starting from `state.x`.
 PointStatus SolveAtFixedPH(const TitrationSystem& system, double h, SolverState& state);
@@ -47,8 +56,8 @@ PointStatus SolveAtFixedPH(const TitrationSystem& system, double h, SolverState&
 PointStatus SolveAtTotals(const TitrationSystem& system, SolverState& state);
 
 //! Solves J·δ = r for the first m unknowns by J = L·D·Lᵀ (J symmetric, its
-//! upper triangle read). A pivot that is not positive leaves the system
-//! unsolved: δ = r, and false is returned.
+//! upper triangle read). A pivot that is not positive (or not a number)
+//! leaves the system unsolved: δ = r, and false is returned.
 bool FactorAndSolve(int m, SolverState& state);
 
 } // namespace veltrane::gradus

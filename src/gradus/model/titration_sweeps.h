@@ -17,8 +17,6 @@ namespace veltrane::gradus {
 inline constexpr int kSweepPoints = 51;
 inline constexpr double kSweepFirstPH = 2.0;
 inline constexpr double kSweepStepPH = 0.2;
-//! Free concentration (mol/l) of every component but H at the start of a sweep.
-inline constexpr double kStartFree = 1e-7;
 //! Free H (mol/l) at the start of a titration.
 inline constexpr double kStartFreeH = 2.884e-4;
 //! Base added per titration step, mol per mol of C.
