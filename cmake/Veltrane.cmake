@@ -3,10 +3,11 @@
 # The programs of the suite, each a folder src/<program>/ with its tests in
 # tests/<program>/; a program joins this list in the change that adds it.
 # Program folder in the source tree -> folder of the built suite.
-set(VELTRANE_PROGRAMS brenna welkin heatwise proteon electrolytes species)
+set(VELTRANE_PROGRAMS brenna welkin heatwise gradus proteon electrolytes species)
 set(VELTRANE_FOLDER_brenna Brenna)
 set(VELTRANE_FOLDER_welkin Welkin)
 set(VELTRANE_FOLDER_heatwise Heatwise)
+set(VELTRANE_FOLDER_gradus Species)   # the titration simulator runs in the speciation folder
 set(VELTRANE_FOLDER_proteon Proteon)
 set(VELTRANE_FOLDER_electrolytes Electrolytes)
 set(VELTRANE_FOLDER_species Species)

@@ -47,6 +47,7 @@ int main(int argc, char** argv)
     RegisterBrennaCommands(app, context);
     RegisterWelkinCommands(app, context);
     RegisterHeatwiseCommands(app, context);
+    RegisterGradusCommands(app, context);
     RegisterProteonCommands(app, context);
     RegisterElectrolytesCommands(app, context);
     RegisterSpeciesCommands(app, context);
