@@ -13,7 +13,7 @@ using namespace veltrane::electrolytes;
 SaltRecord sodiumChloride()
 {
     // Pitzer & Mayorga (1973) parameters and the shipped Lin-Tseng-Lee fit of them.
-    const ElsData data = ElsDataFromText("{1,1}\nNaCl\t3.1758\t73.45\t0.13845\t6\t0.0765\t0.2664\t0.00127\t6\n");
+    const ElsData data = ElsDataFromText("{1,1}\nNaCl\t2.9407\t75.22\t0.1407\t6\t0.0765\t0.2664\t0.00127\t6\n");
     return SelectSalt(data, "NaCl").value();
 }
 
