@@ -25,7 +25,7 @@ using oxygen::kPressureUnits;
 using oxygen::kUnits;
 using oxygen::PointsText;
 
-void Warn(const Messages& messages, const Context& context)
+void Warn(const welkin::Messages& messages, const Context& context)
 {
     for (const auto& m : messages)
         context.warn(m.text);

@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 TEST(BrennaCli, PureWaterTemperatureSweepOfElevenRows)
 {
     const auto run = runVeltrane("brenna water --model 0 --sweep temperature --from 0 --to 25 --points 10");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     const Lines lines = veltrane::test::lines(run.out);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "t_C\to2_umol_kg\to2_umol_l");
@@ -34,7 +34,7 @@ TEST(BrennaCli, StoppingMessageFails)
     const auto run
         = runVeltrane("brenna pure-water --model 2 --sweep pressure --from 700 --to 800 --pressure-unit mmhg");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("Data valid only in 675-775 mm Hg pressure range"), std::string::npos);
+    EXPECT_NE(run.err.find("Data valid only in 675-775 mm Hg pressure range"), std::string::npos) << run.err;
 }
 
 TEST(BrennaCli, ElectrolyteFromTheShippedFile)
@@ -42,23 +42,23 @@ TEST(BrennaCli, ElectrolyteFromTheShippedFile)
     const auto run = runVeltrane("--data " + std::string(VELTRANE_SOURCE_DIR)
         + "/data/brenna brenna electrolyte KCl "
           "--to 1 --points single --from 1");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(lines(run.out).size(), 2u);
 }
 
 TEST(BrennaCli, SeawaterMilleroData)
 {
     const auto run = runVeltrane("brenna seawater --method millero --from 35 --to 35 --points single");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("35\t206.14"), std::string::npos) << run.out;
 }
 
 TEST(WelkinCli, AirGasWarnsAndFallsBack)
 {
     const auto run = runVeltrane("welkin air-gas --gas Ar --temperature -1 --from 0 --to 0 --points single");
-    ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Temperature must be in 0-40"), std::string::npos);
-    EXPECT_NE(run.out.find("0\t"), std::string::npos);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Temperature must be in 0-40"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("0\t"), std::string::npos) << run.out;
 }
 
 } // namespace

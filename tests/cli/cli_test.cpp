@@ -30,7 +30,7 @@ std::vector<double> firstRow(const std::string& out)
 TEST(VeltraneWater, PropertiesAtTwoBar)
 {
     const Outcome run = runVeltrane("water properties --temperature 25 --pressure 2");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("t_C\tdensity_kg_m3\tvapour_pressure_mmHg\tspecific_volume_cm3_kg\n"), std::string::npos);
     const auto row = firstRow(run.out);
     ASSERT_EQ(row.size(), 4u) << run.out;
@@ -43,7 +43,7 @@ TEST(VeltraneWater, PropertiesAtTwoBar)
 TEST(VeltraneWater, AltitudeAndFormats)
 {
     const Outcome tsv = runVeltrane("water altitude --height 1000");
-    ASSERT_EQ(tsv.status, 0) << tsv.out;
+    ASSERT_EQ(tsv.status, 0) << tsv.err;
     const auto row = firstRow(tsv.out);
     ASSERT_EQ(row.size(), 2u) << tsv.out;
     EXPECT_NEAR(row[1], 0.8861464, 5e-8);
@@ -52,7 +52,7 @@ TEST(VeltraneWater, AltitudeAndFormats)
     EXPECT_EQ(csv.out, "height_m,pressure_factor\n0,1\n");
 
     const Outcome json = runVeltrane("water altitude --height 0 --format json");
-    ASSERT_EQ(json.status, 0) << json.out;
+    ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_NE(json.out.find("\"pressure_factor\": 1"), std::string::npos) << json.out;
 }
 
@@ -60,7 +60,8 @@ TEST(VeltraneWater, BadInputIsAnErrorOnStandardError)
 {
     const Outcome run = runVeltrane("water properties --temperature 2,5");
     EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.out.find("'2,5' is not a valid floating point value"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("'2,5' is not a valid floating point value"), std::string::npos) << run.err;
     EXPECT_NE(runVeltrane("water properties").status, 0);
     EXPECT_NE(runVeltrane("--format xml water altitude --height 1").status, 0);
     // "table" is a program's own layout; a calculation without one prints tab-separated text.
