@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden_table.h"
 #include "support/veltrane_cli.h"
 
 namespace {
@@ -59,6 +60,24 @@ TEST(WelkinCli, AirGasWarnsAndFallsBack)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("Temperature must be in 0-40"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("0\t"), std::string::npos) << run.out;
+}
+
+// Each brenna subcommand against its golden table: O2 in pure water (258.9
+// umol/l at 25 °C and 1 atm), sea water, a twelve-ion fluid and salt solutions.
+TEST(BrennaCli, GoldenTables)
+{
+    const std::string data = "--data '" + std::string(VELTRANE_SOURCE_DIR) + "/data/brenna' ";
+    veltrane::test::CheckGoldenCases("brenna",
+        {
+            { "pure_water_temperature", "brenna pure-water --model 0 --sweep temperature --from 0 --to 25 --points 5" },
+            { "pure_water_pressure",
+                "brenna pure-water --model 1 --sweep pressure --from 700 --to 800 --pressure-unit mmhg --points 4" },
+            { "seawater_garcia_gordon", "brenna seawater --from 0 --to 40 --points 4" },
+            { "seawater_millero", "brenna seawater --method millero --from 30 --to 40 --points 2" },
+            { "fluid_magnesium", "brenna fluid --ion mg --to 0.1 --points 4" },
+            { "electrolyte_kcl", data + "brenna electrolyte KCl --from 0 --to 1 --points 4" },
+            { "electrolyte_compared", data + "brenna electrolyte NaCl KCl --from 0 --to 1 --points 2" },
+        });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden_table.h"
 #include "support/veltrane_cli.h"
 
 namespace {
@@ -170,6 +171,16 @@ TEST(Veltrane, VersionAndHelp)
     EXPECT_EQ(help.status, 0);
     for (const char* program : { "brenna", "welkin", "heatwise", "gradus", "proteon", "electrolytes", "species" })
         EXPECT_NE(help.out.find(program), std::string::npos) << program;
+}
+
+// Each water subcommand against its golden table.
+TEST(VeltraneWater, GoldenTables)
+{
+    veltrane::test::CheckGoldenCases("cli",
+        {
+            { "water_properties", "water properties --temperature 25 --pressure 2" },
+            { "water_altitude", "water altitude --height 1500" },
+        });
 }
 
 } // namespace

@@ -5,12 +5,31 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden_table.h"
 #include "support/veltrane_cli.h"
 
 namespace {
 
 using veltrane::test::Outcome;
 using veltrane::test::runVeltrane;
+
+// Each electrolytes subcommand against its golden table (γ± of NaCl at 1 mol/kg
+// 0.656; Robinson & Stokes give 0.657).
+TEST(VeltraneElectrolytes, GoldenTables)
+{
+    veltrane::test::CheckGoldenCases("electrolytes",
+        {
+            { "mean_nacl", "electrolytes mean NaCl --from 0 --to 2 --points 4" },
+            { "gamma_kcl_ltl", "electrolytes gamma KCl --model ltl --from 0 --to 2 --points 4" },
+            { "osmotic_mgcl2", "electrolytes osmotic MgCl2 --from 0 --to 2 --points 4" },
+            { "ion_chloride", "electrolytes ion Cl- --background NaClO4 --from 0 --to 0.7 --points 4" },
+            { "seawater_chloride", "electrolytes seawater Cl- --from 0 --to 40 --points 4" },
+            { "seawater_sulfate_ljp",
+                "electrolytes seawater \"SO4 2-\" --model ljp --chlorinity --from 0 --to 20 --points 4" },
+            { "salts", "electrolytes salts" },
+            { "ions_naclo4", "electrolytes ions --background NaClO4" },
+        });
+}
 
 } // namespace
 

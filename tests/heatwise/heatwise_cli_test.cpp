@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden_table.h"
 #include "support/veltrane_cli.h"
 
 namespace {
@@ -83,6 +84,22 @@ TEST(HeatwiseCli, PredictTableAndMessages)
     EXPECT_NE(cold.err.find("Temperature unrealistic"), std::string::npos) << cold.err;
     const Outcome none = runVeltrane("heatwise predict --lgk298 1");
     EXPECT_NE(none.err.find("Insufficient data to calculate"), std::string::npos) << none.err;
+}
+
+// Each heatwise subcommand against its golden table. The per-point residuals
+// are differences of single-precision numbers: compared to 1e-9 absolute.
+TEST(HeatwiseCli, GoldenTables)
+{
+    veltrane::test::CheckGoldenCases("heatwise",
+        {
+            { "fit_clarke_glew", "heatwise fit " + kWater + " --model cg" },
+            { "fit_van_t_hoff_points", "heatwise fit " + kWater + " --model vh --points",
+                { { "residual", { 1e-9, 1e-9 } } } },
+            { "qtest_outlier", "heatwise qtest fixtures/outlier.txt --model ri" },
+            { "predict_water",
+                "heatwise predict --lgk298 -13.995 --dh 55.81 --sigma-lgk298 0.002 --sigma-dh 0.1 --from 0 --to 100 "
+                "--celsius --points 5" },
+        });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden_table.h"
 #include "support/veltrane_cli.h"
 
 namespace {
@@ -91,6 +92,39 @@ TEST(VeltraneProteon, MoleculeFileOfTheSuite)
         = runVeltrane("proteon molecule " + std::string(VELTRANE_SUITE_DIR) + "/Proteon/Acids/Oxalic.xyz --bonds");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(line(run.out, 1), (std::vector<std::string> { "1", "2", "double" }));
+}
+
+// Each proteon subcommand against its golden table. Species fractions near
+// zero come from differences: compared to 1e-15 absolute.
+TEST(VeltraneProteon, GoldenTables)
+{
+    const veltrane::test::Tolerance fractions { 1e-9, 1e-15 };
+    std::map<std::string, veltrane::test::Tolerance> alpha;
+    for (const char* column : { "alpha_HL_0", "alpha_H2L_0", "alpha_L_0", "alpha_H2L", "alpha_HL", "alpha_L",
+             "alpha_MH2L", "alpha_MHL", "alpha_ML", "alpha_H2L_free", "alpha_HL_free", "alpha_L_free" })
+        alpha[column] = fractions;
+    veltrane::test::CheckGoldenCases("proteon",
+        {
+            { "list_acids", "proteon list acids" },
+            { "list_inorganic_acids", "proteon list inorganic-acids" },
+            { "background_oxalic_nacl", "proteon background Oxalic --background NaCl --from 0 --to 2 --points 4" },
+            { "seawater_carbonic_millero",
+                "proteon seawater \"Carbonic acid (Millero et al.,2002)\" --from 0 --to 40 --points 4" },
+            { "seawater_base_naoh", "proteon seawater NaOH --base --from 0 --to 40 --points 2" },
+            { "pkw_millero", "proteon pkw --model 1 --from 0 --to 40 --points 4" },
+            { "pkw_compared", "proteon pkw --compare 0 1 --from 30 --to 40 --points 2" },
+            { "gamma_h_nacl", "proteon gamma-h NaCl --from 0 --to 2 --points 4" },
+            { "weak_constants",
+                "proteon weak --lgb 4.272,5.59 --lgk 0.57,-0.543 --background-conc 0.5 --ph-from 1 --ph-to 6 "
+                "--constants" },
+            { "weak_species",
+                "proteon weak --lgb 4.272,5.59 --lgk 0.57,-0.543 --background-conc 0.5 --ph-from 1 --ph-to 6 --points "
+                "4",
+                alpha },
+            { "convert_kd_overall", "proteon convert --code KD 1.27 4.25 --to overall --direction protonation" },
+            { "molecule_oxalic",
+                "proteon molecule '" + std::string(VELTRANE_SUITE_DIR) + "/Proteon/Acids/Oxalic.xyz'" },
+        });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden_table.h"
 #include "support/veltrane_cli.h"
 
 namespace {
@@ -81,6 +82,21 @@ TEST(SpeciesCli, BadInputFailsWithAMessage)
 
     const Outcome points = runVeltrane("species sweep " + kExamples + "fluorite.spc --ph 2 12 --points 50");
     EXPECT_NE(points.status, 0);
+}
+
+// Each calculating species subcommand against its golden table; percentages
+// and concentrations near zero are compared to 1e-12 absolute.
+TEST(SpeciesCli, GoldenTables)
+{
+    const veltrane::test::Tolerance small { 1e-9, 1e-12 };
+    veltrane::test::CheckGoldenCases("species",
+        {
+            { "sweep_phosphoric_acid", "species sweep " + kExamples + "phosphoric_acid.spc --ph 2 12 --points 101",
+                { { "phosphate_pct", small }, { "AH_pct", small }, { "AH2_pct", small }, { "AH3_pct", small },
+                    { "H-1_pct", small } } },
+            { "solve_fluorite", "species solve " + kExamples + "fluorite.spc --ph 7",
+                { { "concentration_mol_l", { 1e-9, 1e-20 } } } },
+        });
 }
 
 } // namespace

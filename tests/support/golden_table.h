@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/veltrane_cli.h"
+
 namespace veltrane::test {
 
 //! |actual − golden| ≤ relative · max(|actual|, |golden|) + absolute.
@@ -102,6 +104,28 @@ inline ::testing::AssertionResult MatchesGolden(const std::string& actual, const
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+//! One golden table of a program: the tool's arguments and the file
+//! tests/<program>/golden/<name>.tsv of the source tree.
+struct GoldenCase {
+    std::string name;
+    std::string arguments;
+    std::map<std::string, Tolerance> tolerances = {};
+};
+
+//! Runs each case and compares its standard output with its golden file; a
+//! case must succeed without a word on standard error.
+inline void CheckGoldenCases(const std::string& program, const std::vector<GoldenCase>& cases)
+{
+    for (const GoldenCase& c : cases) {
+        SCOPED_TRACE(program + " " + c.name);
+        const Outcome run = runVeltrane(c.arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(MatchesGolden(run.out,
+            std::string(VELTRANE_SOURCE_DIR) + "/tests/" + program + "/golden/" + c.name + ".tsv", c.tolerances));
+    }
 }
 
 } // namespace veltrane::test
