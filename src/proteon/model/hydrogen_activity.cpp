@@ -228,8 +228,8 @@ Result<PkwComparison> ComparePkwModels(const std::array<bool, 4>& ticked, double
         auto table = SeaWaterPkwTable(static_cast<PkwModel>(model), t, lower, upper, chlorinity, valueTexts, true);
         if (!table)
             return Failure { table.error() };
-        for (const auto& notice : table->messages)
-            out.messages.push_back(notice);
+        for (const auto& message : table->messages)
+            out.messages.push_back(message);
         out.series[i] = table->rows;
     }
     out.computed = true;
