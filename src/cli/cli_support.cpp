@@ -80,6 +80,19 @@ void Context::report(const veltrane::Messages& messages) const
         report(m);
 }
 
+void Context::reportOrFail(const veltrane::Messages& messages) const
+{
+    const veltrane::Message* stopping = nullptr;
+    for (const auto& m : messages) {
+        if (m.stops && !stopping)
+            stopping = &m;
+        else if (!m.stops)
+            report(m);
+    }
+    if (stopping)
+        Fail(PlainText(*stopping));
+}
+
 std::filesystem::path Context::dataFile(std::string_view fileName, std::string_view programFolder) const
 {
     auto found = LocateDataFile(fileName, programFolder, dataFolder);

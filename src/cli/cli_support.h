@@ -52,6 +52,9 @@ struct Context {
     //! one. Whether a stopping message fails the command is the caller's call.
     void report(const veltrane::Message& message) const;
     void report(const veltrane::Messages& messages) const;
+    //! Reports the messages the calculation went on after and fails with the
+    //! first one that stopped it, so that the command exits with status 1.
+    void reportOrFail(const veltrane::Messages& messages) const;
     //! A program's data file as the programs find it, or through --data DIR;
     //! fails with a message naming the file.
     std::filesystem::path dataFile(std::string_view fileName, std::string_view programFolder) const;

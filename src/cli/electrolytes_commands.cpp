@@ -34,20 +34,16 @@ int pointCount(const std::string& text)
     return static_cast<int>(n);
 }
 
-// Warnings first; a calculation that was refused fails with its last message.
-void report(const Context& context, const electrolytes::Messages& messages, bool refused)
+// Warnings first; a calculation that was refused fails with the message that
+// stopped it.
+void report(const Context& context, const Messages& messages, bool refused)
 {
-    if (refused && !messages.empty()) {
-        for (std::size_t i = 0; i + 1 < messages.size(); ++i)
-            context.warn(messages[i].text);
-        std::string text = messages.back().text;
-        std::erase(text, '\r');
-        Fail(text);
+    if (!refused) {
+        context.report(messages);
+        return;
     }
-    for (const electrolytes::Message& message : messages)
-        context.warn(message.text);
-    if (refused)
-        Fail("the calculation was refused");
+    context.reportOrFail(messages);
+    Fail("the calculation was refused");
 }
 
 // Exactly one of the positional argument and its option, named for messages.
@@ -166,11 +162,8 @@ void RegisterElectrolytesCommands(CLI::App& app, Context& context)
         const std::string ionName = oneOf(ionArgs->ion, ionArgs->ionOption, "ion", "--ion");
         const ElsData data = loadEls(context);
         const auto record = SelectIon(data, ionArgs->background, ionName);
-        if (!record) {
-            std::string text = record.error();
-            std::erase(text, '\r');
-            Fail(text);
-        }
+        if (!record)
+            Fail(record.error());
         std::optional<MolarConstants> molar;
         if (ionArgs->molar) {
             const auto k = LoadMolarConstants(data, ionArgs->background);
@@ -179,7 +172,7 @@ void RegisterElectrolytesCommands(CLI::App& app, Context& context)
             molar = *k;
         }
         const int points = pointCount(ionArgs->points);
-        electrolytes::Messages messages;
+        Messages messages;
         const RangeTexts range = ApplyIonLimit(*record, { ionArgs->from, ionArgs->to }, messages);
         IonTable table = CalculateIonTable(*record, molar, range, points);
         messages.insert(messages.end(), table.messages.begin(), table.messages.end());

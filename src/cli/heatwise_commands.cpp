@@ -91,12 +91,13 @@ Calculation runFit(const FitArgs& a, const Context& context, std::string* dataTe
     calc.counter.setMonitor(&monitor);
     const Outcome outcome = RunModel(kModels.at(a.model), calc);
     calc.counter.setMonitor(nullptr);
-    for (const Notice& n : calc.notices)
-        if (!(outcome == Outcome::Refused && n.stops))
-            context.warn(n.text);
+    if (outcome == Outcome::Refused)
+        context.reportOrFail(calc.messages);
+    else
+        context.report(calc.messages);
     switch (outcome) {
     case Outcome::Refused:
-        Fail(calc.notices.empty() ? "the calculation was refused" : calc.notices.back().text);
+        Fail("the calculation was refused");
     case Outcome::Broken:
         Fail("the search was stopped after " + std::to_string(calc.counter.count())
             + " straight-line fits (--max-fits); no result");
@@ -198,15 +199,6 @@ void printResults(const Calculation& calc, const FitArgs& a, const Context& cont
     context.print(t);
 }
 
-std::string unixLines(std::string text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != '\r')
-            out += c;
-    return out;
-}
-
 } // namespace
 
 void RegisterHeatwiseCommands(CLI::App& app, Context& context)
@@ -226,7 +218,7 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
     fitCmd->callback([fit, &context] {
         const Calculation calc = runFit(*fit, context);
         if (fit->text) {
-            *context.out << unixLines(StatisticsText(calc.results, kModels.at(fit->model), calc.weighting, now()));
+            *context.out << PlainLines(StatisticsText(calc.results, kModels.at(fit->model), calc.weighting, now()));
             return;
         }
         printResults(calc, *fit, context);
@@ -309,7 +301,7 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
         if (!result)
             Fail(result.error());
         if (p->text) {
-            *context.out << unixLines(PredictionTableText(*result, in.celsius, p->title, p->sources, now()));
+            *context.out << PlainLines(PredictionTableText(*result, in.celsius, p->title, p->sources, now()));
             return;
         }
         Table t;

@@ -20,6 +20,7 @@
 #include "proteon/model/molecule_structure.h"
 #include "proteon/model/seawater_inorganic.h"
 #include "proteon/model/seawater_organic.h"
+#include "proteon/model/seawater_plan.h"
 #include "proteon/model/weak_complexation.h"
 
 namespace veltrane::cli {
@@ -29,38 +30,12 @@ using namespace veltrane::proteon;
 
 constexpr std::string_view kFolder = "Proteon";
 
-// Messages of the model carry CR LF or LF CR line breaks; one line break here.
-std::string plain(std::string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r')
-            continue;
-        if (text[i] == '\n' && !out.empty() && out.back() == '\n')
-            continue;
-        out += text[i];
-    }
-    while (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    return out;
-}
-
 template <class T>
 T valueOrFail(Result<T> result)
 {
     if (!result)
-        Fail(plain(result.error()));
+        Fail(result.error());
     return std::move(result).value();
-}
-
-// Warnings go to standard error; a notice after which nothing is computed fails.
-void report(const Context& context, const Notices& notices)
-{
-    for (const Notice& n : notices) {
-        if (n.stops)
-            Fail(plain(n.text));
-        context.warn(plain(n.text));
-    }
 }
 
 AcidData loadAcidData(const Context& context)
@@ -205,8 +180,8 @@ void registerBackground(CLI::App& proteon, Context& context)
             t = temperatures.back();
         }
         for (const std::string* field : { &args->from, &args->to })
-            if (auto notice = MolalityFieldCheck(NumberOption(*field, "--from/--to")))
-                context.warn(notice->text);
+            if (auto warning = MolalityFieldCheck(NumberOption(*field, "--from/--to")))
+                context.report(*warning);
         const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
         std::vector<BackgroundPkTable> tables;
         if (args->acids.size() == 1) {
@@ -280,17 +255,17 @@ void registerSeawater(CLI::App& proteon, Context& context)
         std::optional<AcidData> data;
         if (auto found = LocateDataFile(kAcidDataFile, kFolder, context.dataFolder))
             data = valueOrFail(AcidData::Load(*found));
+        const SeawaterPlan plan = PlanSeawaterCalculation(data ? &*data : nullptr,
+            { args->name, args->base, args->organic, args->inorganic, t, lower, upper, args->chlorinity });
+        if (plan.branch == SeawaterBranch::Organic && !data)
+            context.dataFile(kAcidDataFile, kFolder); // fails naming the file
+        context.reportOrFail(plan.messages);
         Table table;
-        if (args->organic || (data && UsesDataFile(*data, args->name, false))) {
-            if (!data)
-                context.dataFile(kAcidDataFile, kFolder); // fails naming the file
-            if (!args->base && (args->organic || !args->inorganic))
-                if (auto notice = OrganicSalinityFieldCheck(lower, args->chlorinity))
-                    context.warn(notice->text);
+        if (plan.branch == SeawaterBranch::Organic) {
             const ConstantForm form = constantForm(args->type, args->direction);
             const auto result
                 = valueOrFail(OrganicSeaWaterTable(*data, args->name, form, t, lower, upper, args->chlorinity, rows));
-            report(context, result.notices);
+            context.reportOrFail(result.messages);
             table.columns = { valueColumnName, "constant_1", "constant_2", "constant_3", "constant_4" };
             for (const auto& row : result.rows) {
                 std::vector<Cell> cells { row.value };
@@ -298,25 +273,13 @@ void registerSeawater(CLI::App& proteon, Context& context)
                     cells.emplace_back(v == 0.0 ? Cell(std::string()) : Cell(v));
                 table.rows.push_back(std::move(cells));
             }
-        } else if (args->base) {
-            const auto base = FindInorganicBase(args->name);
-            if (!base)
-                Fail("No inorganic base \"" + args->name + "\"; the bases are Ca(OH)2, KOH, Mg(OH)2 and NaOH.");
-            const RangeCheck check = CheckSeaWaterRange(kBaseRange, t, lower, upper, args->chlorinity);
-            if (!check.proceed)
-                Fail(plain(check.notice->text));
-            const auto result = valueOrFail(InorganicBaseTable(*base, t, rows, args->chlorinity));
+        } else if (plan.branch == SeawaterBranch::InorganicBase) {
+            const auto result = valueOrFail(InorganicBaseTable(*plan.base, t, rows, args->chlorinity));
             table.columns = { valueColumnName, "lgK" };
             for (const auto& row : result.rows)
                 table.rows.push_back({ row.value, row.constants[0] });
         } else {
-            const auto acid = FindInorganicAcid(args->name);
-            if (!acid)
-                Fail("No acid \"" + args->name + "\" in " + std::string(kAcidDataFile)
-                    + " or among the built-in equations (see 'veltrane proteon list inorganic-acids').");
-            const RangeCheck check = CheckSeaWaterRange(acid->range, t, lower, upper, args->chlorinity);
-            if (!check.proceed)
-                Fail(plain(check.notice->text));
+            const auto& acid = plan.acid;
             const auto result = valueOrFail(InorganicAcidTable(acid->acid, t, rows, args->chlorinity));
             table.columns = { valueColumnName };
             for (int k = 1; k <= acid->constants; ++k)
@@ -362,13 +325,13 @@ void registerPkw(CLI::App& proteon, Context& context)
         if (NumberOption(temperature, "--temperature") < 0.0)
             Fail("--temperature: the temperature range used is 0 - 50 °C");
         if (auto limit = SeaTemperatureFieldCheck(NumberOption(temperature, "--temperature"))) {
-            context.warn(limit->notice.text);
+            context.report(limit->message);
             temperature = limit->resetText;
         }
         std::string from = args->from, to = args->to;
         for (std::string* field : { &from, &to })
             if (auto limit = SeaSalinityFieldCheck(NumberOption(*field, "--from/--to"))) {
-                context.warn(limit->notice.text);
+                context.report(limit->message);
                 *field = limit->resetText;
             }
         const double t = NumberOption(temperature, "--temperature");
@@ -384,9 +347,9 @@ void registerPkw(CLI::App& proteon, Context& context)
                 ticked[static_cast<std::size_t>(m)] = true;
             const auto result = valueOrFail(ComparePkwModels(ticked, t, lower, upper, args->chlorinity, rows));
             if (!result.computed)
-                report(context, result.notices);
-            for (const auto& n : result.notices)
-                context.warn(plain(n.text));
+                context.reportOrFail(result.messages);
+            else
+                context.report(result.messages);
             table.columns = { "model", valueColumnName, "pKw", "lg_gamma_h", "gamma_h" };
             for (int m : { 3, 2, 1, 0 })
                 for (const auto& row : result.series[static_cast<std::size_t>(m)])
@@ -395,7 +358,7 @@ void registerPkw(CLI::App& proteon, Context& context)
         } else {
             const auto result = valueOrFail(
                 SeaWaterPkwTable(static_cast<PkwModel>(args->model), t, lower, upper, args->chlorinity, rows));
-            report(context, result.notices);
+            context.reportOrFail(result.messages);
             table.columns = { valueColumnName, "pKw", "lg_gamma_h", "gamma_h" };
             for (const auto& row : result.rows)
                 table.rows.push_back({ row.value, row.pKw, optionalCell(row.lgGammaH), optionalCell(row.gammaH) });
@@ -422,8 +385,8 @@ void registerGammaH(CLI::App& proteon, Context& context)
     cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows)")->capture_default_str();
     cmd->callback([args, &context] {
         for (const std::string* field : { &args->from, &args->to })
-            if (auto notice = IonicStrengthFieldCheck(NumberOption(*field, "--from/--to")))
-                context.warn(plain(notice->text));
+            if (auto warning = IonicStrengthFieldCheck(NumberOption(*field, "--from/--to")))
+                context.report(*warning);
         const AcidData data = loadAcidData(context);
         const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
         const auto result = valueOrFail(HydrogenActivitySweep(data, args->background, rows));
@@ -495,7 +458,7 @@ void registerWeak(CLI::App& proteon, Context& context)
                 Fail("Give an acid of the \"[Weak\" section, --lgb or --example.");
         }
         const auto result = valueOrFail(WeakComplexation(in));
-        report(context, result.notices);
+        context.reportOrFail(result.messages);
         Table table;
         if (args->constants) {
             table.columns = { "constant", "lgB", "lgB_apparent", "lgK_complex" };
@@ -503,8 +466,7 @@ void registerWeak(CLI::App& proteon, Context& context)
             for (std::size_t j = 0; j < 4; ++j) {
                 std::vector<Cell> cells { "H" + std::to_string(j + 1) + " / " + kComplex[j] };
                 cells.push_back(in.lgBeta[j] ? Cell(*in.lgBeta[j]) : Cell(std::string()));
-                cells.push_back(result.apparentTexts[j] ? Cell(ParseDouble(*result.apparentTexts[j]).value())
-                                                        : Cell(std::string()));
+                cells.push_back(result.apparentLgBeta[j] ? Cell(*result.apparentLgBeta[j]) : Cell(std::string()));
                 cells.push_back(in.lgK[j] ? Cell(*in.lgK[j]) : Cell(std::string()));
                 table.rows.push_back(std::move(cells));
             }

@@ -40,17 +40,19 @@ SpeciationProfile openSystem(const std::string& name, const Context& context)
     return opened->profile;
 }
 
-// Warnings go to standard error; a sweep that did not run fails with its messages.
+// Warnings go to standard error; a sweep that did not run fails with the
+// message it ended at, its last.
 void report(const SweepOutcome& outcome, const Context& context)
 {
-    if (!outcome.done) {
-        std::string text;
-        for (const auto& m : outcome.messages)
-            text += (text.empty() ? "" : "\n") + m.text;
-        Fail(text);
+    if (outcome.done) {
+        context.report(outcome.messages);
+        return;
     }
-    for (const auto& m : outcome.messages)
-        context.warn(m.text);
+    Messages messages = outcome.messages;
+    if (!messages.empty())
+        messages.back().stops = true;
+    context.reportOrFail(messages);
+    Fail("the calculation was refused");
 }
 
 void warnUnconverged(const SweepResults& results, const Context& context)

@@ -74,7 +74,7 @@ TEST(FixedText, RoundsHalfAwayFromZero)
     EXPECT_EQ(FixedText(1234.0, 1), "1234.0");
 }
 
-TEST(DelphiFormats, FixedWidthAndExponential)
+TEST(FormattedNumbers, FixedWidthAndExponential)
 {
     EXPECT_EQ(FormatFixed(3.14159, 4, 1), " 3.1");
     EXPECT_EQ(FormatFixed(12.25, 4, 1), "12.3");

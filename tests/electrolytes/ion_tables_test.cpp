@@ -9,6 +9,7 @@
 #include "electrolytes/model/ion_tables.h"
 #include "electrolytes/model/salt_models.h"
 
+using namespace veltrane;
 using namespace veltrane::electrolytes;
 
 namespace {

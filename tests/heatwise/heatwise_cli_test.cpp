@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden_table.h"
 #include "support/veltrane_cli.h"
 
 namespace {
@@ -31,7 +32,7 @@ double valueOf(const std::string& out, const std::string& quantity)
 TEST(HeatwiseCli, FitsTheWaterIonizationExample)
 {
     const Outcome run = runVeltrane("heatwise fit " + kWater + " --model cg");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "quantity\tvalue\tsigma\tepsilon_percent\tunit\tshown");
     EXPECT_NEAR(valueOf(run.out, "dH"), 55.81, 0.1);
     EXPECT_NEAR(valueOf(run.out, "lgK298"), -13.995, 0.005);
@@ -41,7 +42,7 @@ TEST(HeatwiseCli, FitsTheWaterIonizationExample)
 TEST(HeatwiseCli, JsonHoldsEveryQuantityAndThePoints)
 {
     const Outcome run = runVeltrane("--format json heatwise fit " + kWater + " --model vh --weighting unweighted");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     for (const char* key : { "\"r2\":", "\"sigma_regress_percent\":", "\"dCp\": null", "\"d2Cp_dT2\": null",
              "\"points\":", "\"lgK_fit\":", "\"weighting\": \"unweighted\"" })
         EXPECT_NE(run.out.find(key), std::string::npos) << key;
@@ -51,19 +52,19 @@ TEST(HeatwiseCli, FailuresGoToStandardErrorWithANonZeroStatus)
 {
     const Outcome extcg = runVeltrane("heatwise fit " + kWater + " --model extcg");
     EXPECT_EQ(extcg.status, 1);
-    EXPECT_NE(extcg.out.find("negative for every trial value"), std::string::npos) << extcg.out;
+    EXPECT_NE(extcg.err.find("negative for every trial value"), std::string::npos) << extcg.err;
     const Outcome missing = runVeltrane("heatwise fit no_such_file.txt --model vh");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.out.find("no_such_file.txt"), std::string::npos) << missing.out;
+    EXPECT_NE(missing.err.find("no_such_file.txt"), std::string::npos) << missing.err;
     const Outcome limited = runVeltrane("heatwise fit " + kWater + " --model val --max-fits 500");
     EXPECT_EQ(limited.status, 1);
-    EXPECT_NE(limited.out.find("stopped after 500"), std::string::npos) << limited.out;
+    EXPECT_NE(limited.err.find("stopped after 500"), std::string::npos) << limited.err;
 }
 
 TEST(HeatwiseCli, QTestNamesTheLineOfTheFile)
 {
     const Outcome run = runVeltrane("heatwise qtest fixtures/outlier.txt --model ri");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\tyes\t4\t5\t"), std::string::npos) << run.out; // row 4 is line 5 of the file
 }
 
@@ -71,18 +72,34 @@ TEST(HeatwiseCli, PredictTableAndMessages)
 {
     const Outcome run
         = runVeltrane("heatwise predict --lgk298 -13.995 --dh 55.81 --from 0 --to 100 --celsius --points 3");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "t_C\tlgK\tsigma_lgK\tlgK_min\tlgK_max");
     EXPECT_NE(run.out.find("\n50\t"), std::string::npos) << run.out;
     const Outcome fromFit
         = runVeltrane("heatwise predict --fit " + kWater + " --model cg --from 25 --to 25 --celsius --range first");
-    ASSERT_EQ(fromFit.status, 0) << fromFit.out;
+    ASSERT_EQ(fromFit.status, 0) << fromFit.err;
     EXPECT_NE(fromFit.out.find("\n25\t-13.998"), std::string::npos) << fromFit.out; // the transferred lg K298
     const Outcome cold = runVeltrane("heatwise predict --lgk298 1 --dh 1 --from 200 --to 300");
     EXPECT_EQ(cold.status, 1);
-    EXPECT_NE(cold.out.find("Temperature unrealistic"), std::string::npos);
+    EXPECT_NE(cold.err.find("Temperature unrealistic"), std::string::npos) << cold.err;
     const Outcome none = runVeltrane("heatwise predict --lgk298 1");
-    EXPECT_NE(none.out.find("Insufficient data to calculate"), std::string::npos);
+    EXPECT_NE(none.err.find("Insufficient data to calculate"), std::string::npos) << none.err;
+}
+
+// Each heatwise subcommand against its golden table. The per-point residuals
+// are differences of single-precision numbers: compared to 1e-9 absolute.
+TEST(HeatwiseCli, GoldenTables)
+{
+    veltrane::test::CheckGoldenCases("heatwise",
+        {
+            { "fit_clarke_glew", "heatwise fit " + kWater + " --model cg" },
+            { "fit_van_t_hoff_points", "heatwise fit " + kWater + " --model vh --points",
+                { { "residual", { 1e-9, 1e-9 } } } },
+            { "qtest_outlier", "heatwise qtest fixtures/outlier.txt --model ri" },
+            { "predict_water",
+                "heatwise predict --lgk298 -13.995 --dh 55.81 --sigma-lgk298 0.002 --sigma-dh 0.1 --from 0 --to 100 "
+                "--celsius --points 5" },
+        });
 }
 
 } // namespace

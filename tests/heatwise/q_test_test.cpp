@@ -30,7 +30,7 @@ TEST(DixonQTest, AnOutlierIsFoundByItsRow)
     EXPECT_EQ(q.row, 4);
     EXPECT_DOUBLE_EQ(q.residual, 0.2);
     EXPECT_NEAR(q.q, (0.2 - 0.013) / (0.2 - 0.009), 1e-12);
-    EXPECT_EQ(q.notice.text,
+    EXPECT_EQ(q.message.text,
         "Doubtful data were found by the Q-test.\r\nSuch points are marked in red\r\nand can be deleted by user.");
 }
 
@@ -39,8 +39,8 @@ TEST(DixonQTest, AllResidualsEqualFindNothing)
     const QTestResult q = DixonQTest(residuals({ 0.01, -0.01, 0.01, 0.01 }));
     EXPECT_FALSE(q.doubtful);
     EXPECT_EQ(q.q, 0.0);
-    EXPECT_EQ(q.notice.text, "Doubtful data were not found \r\nby the Dixon-Q-test.");
-    EXPECT_EQ(q.notice.caption, "ATTENTION!");
+    EXPECT_EQ(q.message.text, "Doubtful data were not found \r\nby the Dixon-Q-test.");
+    EXPECT_EQ(q.message.caption, "ATTENTION!");
 }
 
 } // namespace

@@ -178,9 +178,9 @@ TEST(BlandamerRobertsonScott, FourPointsShowFirstValuesThenTheMessage)
 {
     Calculation c = MakeCalculation({ -20.0, 30.0, -150.0, 0.0 }, Weighting::Weighted, 4);
     EXPECT_EQ(RunModel(Model::BlandamerRobertsonScott, c), Outcome::Partial);
-    ASSERT_EQ(c.notices.size(), 1u);
-    EXPECT_EQ(c.notices[0].text, kBrsTooFewPointsMessage);
-    EXPECT_TRUE(c.notices[0].stops);
+    ASSERT_EQ(c.messages.size(), 1u);
+    EXPECT_EQ(c.messages[0].text, kBrsTooFewPointsMessage);
+    EXPECT_TRUE(c.messages[0].stops);
     EXPECT_TRUE(c.results.value(Quantity::lgK298).has_value());
     EXPECT_TRUE(c.results.value(Quantity::dCp_dT).has_value());
     EXPECT_FALSE(c.results.value(Quantity::sigma_lgK298).has_value());
@@ -221,8 +221,8 @@ TEST(ExtendedClarkeGlew, NegativeFirstLgKEndsWithAMessage)
     Calculation c = MakeCalculation({ 20.0, 30.0, -150.0, 0.0 }); // lg K ≈ −2
     ASSERT_LT(c.table.at(1, kColLgK), 0.0f);
     EXPECT_EQ(RunModel(Model::ExtendedClarkeGlew, c), Outcome::Refused);
-    ASSERT_EQ(c.notices.size(), 1u);
-    EXPECT_NE(c.notices[0].text.find("negative for every trial value"), std::string::npos);
+    ASSERT_EQ(c.messages.size(), 1u);
+    EXPECT_NE(c.messages[0].text.find("negative for every trial value"), std::string::npos);
     EXPECT_FALSE(c.results.value(Quantity::dH_kJ).has_value());
 }
 
@@ -230,14 +230,14 @@ TEST(Models, TooFewPointsAreRefused)
 {
     Calculation c = MakeCalculation({ -20.0, 30.0, 0.0, 0.0 }, Weighting::Weighted, 2);
     EXPECT_EQ(RunModel(Model::VantHoff, c), Outcome::Refused);
-    EXPECT_EQ(c.notices.at(0).text, "A minimum of 3 data sets required. You have only 2");
+    EXPECT_EQ(c.messages.at(0).text, "A minimum of 3 data sets required. You have only 2");
 }
 
 TEST(Models, EqualTemperaturesAreRefused)
 {
     Calculation c = MakeCalculation({ -20.0, 30.0, 0.0, 0.0 }, Weighting::Weighted, 3, 298.15, 0.0);
     EXPECT_EQ(RunModel(Model::ReactionIsobar, c), Outcome::Refused);
-    EXPECT_EQ(c.notices.at(0).text, "The data hold only 1 different temperature(s); this equation needs at least 2.");
+    EXPECT_EQ(c.messages.at(0).text, "The data hold only 1 different temperature(s); this equation needs at least 2.");
     Calculation three = MakeCalculation({ -20.0, 30.0, 0.0, 0.0 }, Weighting::Weighted, 3);
     three.table.addPoint(three.table.at(1, kColT), three.table.at(1, kColLgK), 0.01);
     three.table.addPoint(three.table.at(2, kColT), three.table.at(2, kColLgK), 0.01);

@@ -46,11 +46,11 @@ TEST(BackgroundPk, MissingCoefficientsAreNamed)
 TEST(BackgroundPk, MolalityAboveTwoIsWarnedAndKept)
 {
     EXPECT_FALSE(MolalityFieldCheck(2.0));
-    const auto notice = MolalityFieldCheck(2.5);
-    ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->caption, "ATTENTION!");
-    EXPECT_EQ(notice->text, "Limit of used equation is 2 molal");
-    EXPECT_FALSE(notice->stops);
+    const auto warning = MolalityFieldCheck(2.5);
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->caption, "ATTENTION!");
+    EXPECT_EQ(warning->text, "Limit of used equation is 2 molal");
+    EXPECT_FALSE(warning->stops);
 }
 
 TEST(CompareAcids, EachAcidOnItsFirstBackground)

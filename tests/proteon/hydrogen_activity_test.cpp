@@ -46,7 +46,7 @@ TEST(SeaWaterPkw, FourModelsAtZeroSalinityAnd25C)
         const auto table = SeaWaterPkwTable(c.model, 25.0, 0.0, 0.0, false, salinities({ "0.00" }));
         ASSERT_TRUE(table.ok());
         ASSERT_TRUE(table->computed);
-        EXPECT_TRUE(table->notices.empty());
+        EXPECT_TRUE(table->messages.empty());
         EXPECT_EQ(TruncatedDecimals(table->rows[0].pKw, 3), c.expected) << static_cast<int>(c.model);
         EXPECT_EQ(table->rows[0].gammaH, 1.0);
         EXPECT_EQ(table->rows[0].lgGammaH, 0.0);
@@ -68,18 +68,19 @@ TEST(SeaWaterPkw, ChlorinityLimitAndRefusals)
     const auto refused = SeaWaterPkwTable(PkwModel::MilleroEquation, 25.0, 0.0, 27.68, true, salinities({ "27.68" }));
     ASSERT_TRUE(refused.ok());
     EXPECT_FALSE(refused->computed);
-    EXPECT_EQ(refused->notices.at(0).text, "Data used for selected model\r\nare adequate in clorinity range 0 - 27.67");
+    EXPECT_EQ(
+        refused->messages.at(0).text, "Data used for selected model\r\nare adequate in clorinity range 0 - 27.67");
     const auto salinity = SeaWaterPkwTable(PkwModel::MilleroEquation, 25.0, 10.0, 5.0, false, salinities({ "10" }));
-    EXPECT_EQ(salinity->notices.at(0).text, "Data used for selected model\r\nare adequate in salinity range 0 - 50 ‰");
+    EXPECT_EQ(salinity->messages.at(0).text, "Data used for selected model\r\nare adequate in salinity range 0 - 50 ‰");
 
     // The ion pairing model outside 20..30 °C stops; the others go on without γ.
     const auto pairing = SeaWaterPkwTable(PkwModel::MilleroIonPairing, 35.0, 0.0, 100.0, false, salinities({ "0" }));
     EXPECT_FALSE(pairing->computed);
-    EXPECT_EQ(pairing->notices.at(0).text,
+    EXPECT_EQ(pairing->messages.at(0).text,
         "Millero ion pairing model approximation\r\nfor calculation pKw values\r\nvalid only at 20-30 degrees Celcium");
     const auto noGamma = SeaWaterPkwTable(PkwModel::MilleroEquation, 35.0, 0.0, 35.0, false, salinities({ "35" }));
     EXPECT_TRUE(noGamma->computed);
-    EXPECT_EQ(noGamma->notices.at(0).text,
+    EXPECT_EQ(noGamma->messages.at(0).text,
         "Data for calculation gamma H+ and log(gamma H+)\r\nare valid only at 20-30 degrees Celcium");
     EXPECT_FALSE(noGamma->rows[0].gammaH);
 }
@@ -88,10 +89,10 @@ TEST(SeaWaterPkw, FieldChecksResetToFifty)
 {
     const auto t = SeaTemperatureFieldCheck(51.0);
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->notice.text, "The temperature range used is 0 - 50 °C\n\r");
+    EXPECT_EQ(t->message.text, "The temperature range used is 0 - 50 °C\n\r");
     EXPECT_EQ(t->resetText, "50");
     EXPECT_EQ(
-        SeaSalinityFieldCheck(60.0)->notice.text, "The recommended salinity range \r\nfor all models is 0 - 50 ‰\n\r");
+        SeaSalinityFieldCheck(60.0)->message.text, "The recommended salinity range \r\nfor all models is 0 - 50 ‰\n\r");
     EXPECT_FALSE(SeaSalinityFieldCheck(50.0));
 }
 

@@ -6,22 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden_table.h"
 #include "support/veltrane_cli.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out; // standard output
-    std::string all; // standard output and error
-};
-
-Outcome runVeltrane(const std::string& arguments)
-{
-    const auto out = veltrane::test::runVeltrane(arguments, false);
-    const auto all = veltrane::test::runVeltrane(arguments, true);
-    return { all.status, out.out, all.out };
-}
+using veltrane::test::Outcome;
+using veltrane::test::runVeltrane;
 
 // Cells of line `row` (0 = header) of a tab-separated answer.
 std::vector<std::string> line(const std::string& out, int row)
@@ -40,7 +31,7 @@ std::vector<std::string> line(const std::string& out, int row)
 TEST(VeltraneProteon, ConvertKdToOverallProtonation)
 {
     const Outcome run = runVeltrane("proteon convert --code KD 2.0 4.5 --to overall --direction protonation");
-    ASSERT_EQ(run.status, 0) << run.all;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(line(run.out, 0), (std::vector<std::string> { "constant", "value" }));
     EXPECT_EQ(line(run.out, 1), (std::vector<std::string> { "1", "4.5" }));
     EXPECT_EQ(line(run.out, 2), (std::vector<std::string> { "2", "6.5" }));
@@ -50,7 +41,7 @@ TEST(VeltraneProteon, InorganicCarbonicAcidAtS35)
 {
     const Outcome run = runVeltrane(
         "proteon seawater \"Carbonic acid (Millero et al.,2002)\" --inorganic --from 35 --to 35 --points 1");
-    ASSERT_EQ(run.status, 0) << run.all;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(line(run.out, 0), (std::vector<std::string> { "salinity_permille", "pK1", "pK2" }));
     const auto row = line(run.out, 1);
     ASSERT_EQ(row.size(), 3u);
@@ -62,17 +53,18 @@ TEST(VeltraneProteon, BoricAcidChlorinityRangeRefused)
 {
     const Outcome run = runVeltrane("proteon seawater \"Boric acid (Dickson, 1990)\" --chlorinity --from 0 --to 25");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.all.find("adequate in clorinity range 0.000 - 22.141 ‰"), std::string::npos) << run.all;
+    EXPECT_EQ(run.err, "veltrane: Data used for selected protolyte are\nadequate in clorinity range 0.000 - 22.141 ‰\n")
+        << run.err;
 }
 
 TEST(VeltraneProteon, PkwMilleroEquationAndGammaWarning)
 {
     const Outcome run = runVeltrane("proteon pkw --model 1 --from 0 --to 0 --points 1");
-    ASSERT_EQ(run.status, 0) << run.all;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NEAR(std::stod(line(run.out, 1)[1]), 14.00113, 1e-5);
     const Outcome hot = runVeltrane("proteon pkw --model 1 --temperature 35 --from 0 --to 35 --points 1");
-    ASSERT_EQ(hot.status, 0) << hot.all;
-    EXPECT_NE(hot.all.find("warning: Data for calculation gamma H+ and log(gamma H+)\nare valid only at 20-30"),
+    ASSERT_EQ(hot.status, 0) << hot.err;
+    EXPECT_NE(hot.err.find("warning: Data for calculation gamma H+ and log(gamma H+)\nare valid only at 20-30"),
         std::string::npos);
     const Outcome pairing = runVeltrane("proteon pkw --model 2 --temperature 35");
     EXPECT_EQ(pairing.status, 1);
@@ -81,25 +73,62 @@ TEST(VeltraneProteon, PkwMilleroEquationAndGammaWarning)
 TEST(VeltraneProteon, BackgroundAndWeakComplexationOnTheShippedData)
 {
     const Outcome run = runVeltrane("proteon background Oxalic --background NaCl --from 0 --to 1 --points 1");
-    ASSERT_EQ(run.status, 0) << run.all;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(line(run.out, 0), (std::vector<std::string> { "acid", "background", "molality_mol_kg", "pKc", "pKm" }));
     EXPECT_EQ(line(run.out, 1)[4], "1.4");
     const Outcome example = runVeltrane("proteon weak --example --constants");
-    ASSERT_EQ(example.status, 0) << example.all;
+    ASSERT_EQ(example.status, 0) << example.err;
     EXPECT_EQ(line(example.out, 1)[2], "3.698");
     EXPECT_EQ(line(example.out, 2)[2], "4.992");
+    // An overflowing complex constant gives lg B* = −inf, printed as a number.
+    const Outcome overflow = runVeltrane("proteon weak --lgb 9.778 --lgk 400 --constants");
+    ASSERT_EQ(overflow.status, 0) << overflow.err;
+    EXPECT_EQ(line(overflow.out, 1), (std::vector<std::string> { "H1 / ML", "9.778", "-inf", "400" }));
     const Outcome missing = runVeltrane("proteon gamma-h KSCN");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.all.find("the \"[Activity\" section has no line for \"KSCN\"."), std::string::npos)
-        << missing.all;
+    EXPECT_NE(missing.err.find("the \"[Activity\" section has no line for \"KSCN\"."), std::string::npos)
+        << missing.err;
 }
 
 TEST(VeltraneProteon, MoleculeFileOfTheSuite)
 {
     const Outcome run
         = runVeltrane("proteon molecule " + std::string(VELTRANE_SUITE_DIR) + "/Proteon/Acids/Oxalic.xyz --bonds");
-    ASSERT_EQ(run.status, 0) << run.all;
+    ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(line(run.out, 1), (std::vector<std::string> { "1", "2", "double" }));
+}
+
+// Each proteon subcommand against its golden table. Species fractions near
+// zero come from differences: compared to 1e-15 absolute.
+TEST(VeltraneProteon, GoldenTables)
+{
+    const veltrane::test::Tolerance fractions { 1e-9, 1e-15 };
+    std::map<std::string, veltrane::test::Tolerance> alpha;
+    for (const char* column : { "alpha_HL_0", "alpha_H2L_0", "alpha_L_0", "alpha_H2L", "alpha_HL", "alpha_L",
+             "alpha_MH2L", "alpha_MHL", "alpha_ML", "alpha_H2L_free", "alpha_HL_free", "alpha_L_free" })
+        alpha[column] = fractions;
+    veltrane::test::CheckGoldenCases("proteon",
+        {
+            { "list_acids", "proteon list acids" },
+            { "list_inorganic_acids", "proteon list inorganic-acids" },
+            { "background_oxalic_nacl", "proteon background Oxalic --background NaCl --from 0 --to 2 --points 4" },
+            { "seawater_carbonic_millero",
+                "proteon seawater \"Carbonic acid (Millero et al.,2002)\" --from 0 --to 40 --points 4" },
+            { "seawater_base_naoh", "proteon seawater NaOH --base --from 0 --to 40 --points 2" },
+            { "pkw_millero", "proteon pkw --model 1 --from 0 --to 40 --points 4" },
+            { "pkw_compared", "proteon pkw --compare 0 1 --from 30 --to 40 --points 2" },
+            { "gamma_h_nacl", "proteon gamma-h NaCl --from 0 --to 2 --points 4" },
+            { "weak_constants",
+                "proteon weak --lgb 4.272,5.59 --lgk 0.57,-0.543 --background-conc 0.5 --ph-from 1 --ph-to 6 "
+                "--constants" },
+            { "weak_species",
+                "proteon weak --lgb 4.272,5.59 --lgk 0.57,-0.543 --background-conc 0.5 --ph-from 1 --ph-to 6 --points "
+                "4",
+                alpha },
+            { "convert_kd_overall", "proteon convert --code KD 1.27 4.25 --to overall --direction protonation" },
+            { "molecule_oxalic",
+                "proteon molecule '" + std::string(VELTRANE_SUITE_DIR) + "/Proteon/Acids/Oxalic.xyz'" },
+        });
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include "common/model/number_text.h"
 #include "proteon/model/seawater_inorganic.h"
 #include "proteon/model/seawater_organic.h"
+#include "proteon/model/seawater_plan.h"
 
 namespace veltrane::proteon {
 namespace {
@@ -61,16 +63,16 @@ TEST(CheckSeaWaterRange, BoricAcidChlorinityRefusedWithTruncatedNumbers)
     ASSERT_TRUE(boric);
     const RangeCheck check = CheckSeaWaterRange(boric->range, 25.0, 0.0, 25.0, true);
     EXPECT_FALSE(check.proceed);
-    ASSERT_TRUE(check.notice);
+    ASSERT_TRUE(check.message);
     EXPECT_EQ(
-        check.notice->text, "Data used for selected protolyte are\r\nadequate in clorinity range 0.000 - 22.141 ‰");
+        check.message->text, "Data used for selected protolyte are\r\nadequate in clorinity range 0.000 - 22.141 ‰");
     ASSERT_TRUE(check.resetFields);
     EXPECT_EQ((*check.resetFields)[0], "0.0");
     EXPECT_EQ((*check.resetFields)[1], "27.677");
 
     const RangeCheck salinity = CheckSeaWaterRange(boric->range, 25.0, 0.0, 45.0, false);
     EXPECT_EQ(
-        salinity.notice->text, "Data used for selected protolyte are\r\nadequate in salinity range 0.000 - 40.000 ‰");
+        salinity.message->text, "Data used for selected protolyte are\r\nadequate in salinity range 0.000 - 40.000 ‰");
     EXPECT_EQ((*salinity.resetFields)[1], "50.000");
     EXPECT_TRUE(CheckSeaWaterRange(boric->range, 25.0, 0.0, 22.141, true).proceed);
 }
@@ -81,7 +83,7 @@ TEST(CheckSeaWaterRange, TemperatureOutsideGivesTheMessageAndNoValues)
     const RangeCheck check = CheckSeaWaterRange(silicic->range, 30.0, 0.0, 35.0, false);
     EXPECT_FALSE(check.proceed);
     EXPECT_EQ(
-        check.notice->text, "Data used for selected protolyte are\r\nadequate in temperature range 0.000 - 25.000 °C");
+        check.message->text, "Data used for selected protolyte are\r\nadequate in temperature range 0.000 - 25.000 °C");
     EXPECT_FALSE(check.resetFields);
 }
 
@@ -92,7 +94,7 @@ TEST(InorganicAcidTable, RowZeroAtZeroSalinityAndChlorinityRows)
     EXPECT_EQ(table->atZero, InorganicAcidPk(InorganicAcid::CarbonicMillero2002, 25.0, 0.0));
     EXPECT_DOUBLE_EQ(table->rows[1].value, 19.374);
     EXPECT_NEAR(table->rows[1].constants[0],
-        InorganicAcidPk(InorganicAcid::CarbonicMillero2002, 25.0, 19.374 * 1.806545)[0], 1e-12);
+        InorganicAcidPk(InorganicAcid::CarbonicMillero2002, 25.0, 19.374 * kSalinityPerChlorinity)[0], 1e-12);
 }
 
 AcidData smallFile()
@@ -104,9 +106,9 @@ TEST(OrganicSeaWater, OnlyAt25C)
 {
     const auto table = OrganicSeaWaterTable(smallFile(), "Oxalic", {}, 20.0, 0.0, 50.0, false, { "0.0" });
     ASSERT_TRUE(table.ok());
-    ASSERT_EQ(table->notices.size(), 1u);
-    EXPECT_EQ(table->notices[0].text, "Data for selected type of protolyte\r\nare only at 25°C");
-    EXPECT_EQ(table->notices[0].icon, NoticeIcon::Error);
+    ASSERT_EQ(table->messages.size(), 1u);
+    EXPECT_EQ(table->messages[0].text, "Data for selected type of protolyte\r\nare only at 25°C");
+    EXPECT_EQ(table->messages[0].severity, Severity::Error);
     EXPECT_TRUE(table->rows.empty());
 }
 
@@ -117,7 +119,7 @@ TEST(OrganicSeaWater, SalinityPolynomialThenConversion)
     const auto table = OrganicSeaWaterTable(data, "Oxalic", { ConstantKind::Overall, ConstantDirection::Protonation },
         25.0, 0.0, 36.0, false, { "0.0", "36.0" });
     ASSERT_TRUE(table.ok()) << table.error();
-    ASSERT_TRUE(table->notices.empty());
+    ASSERT_TRUE(table->messages.empty());
     EXPECT_NEAR(table->rows[0].constants[0], 4.25, 1e-12);
     EXPECT_NEAR(table->rows[0].constants[1], 5.65, 1e-12);
     const double v1 = 1.40 - 0.5 * 6.0 + 0.01 * 36.0 + 0.001 * 216.0;
@@ -137,6 +139,80 @@ TEST(OrganicSeaWater, SalinityFieldLimits)
     EXPECT_FALSE(OrganicSalinityFieldCheck(27.677, true));
     EXPECT_EQ(OrganicSalinityFieldCheck(27.68, true)->text, "The used limit of clorinity range is 0 - 27.677‰");
     EXPECT_EQ(OrganicSalinityFieldCheck(51.0, false)->text, "The used limit of salinity range is 0 - 50.000‰");
+}
+
+struct PlanCase {
+    const char* label;
+    SeawaterChoice choice;
+    bool withFile;
+    SeawaterBranch branch;
+    bool proceed;
+    const char* lastText; // the last message ("" for none)
+};
+
+const PlanCase kPlans[] = {
+    { "file acid by name", { "Oxalic" }, true, SeawaterBranch::Organic, true, "" },
+    { "file inorganic acid by name", { "Hydrogensulfide" }, true, SeawaterBranch::Organic, true, "" },
+    { "organic chosen, high chlorinity warns", { "Oxalic", false, true, false, 25.0, 30.0, 30.0, true }, true,
+        SeawaterBranch::Organic, false,
+        "Data used for selected protolyte are\r\nadequate in clorinity range 0.000 - 27.677 ‰" },
+    { "organic at 20 °C", { "Oxalic", false, false, false, 20.0 }, true, SeawaterBranch::Organic, false,
+        "Data for selected type of protolyte\r\nare only at 25°C" },
+    { "organic chosen without the file", { "Oxalic", false, true }, false, SeawaterBranch::Organic, true, "" },
+    { "built-in acid", { "Boric acid (Dickson, 1990)", false, false, true, 25.0, 0.0, 35.0 }, true,
+        SeawaterBranch::InorganicAcid, true, "" },
+    { "built-in acid without the file", { "Boric acid (Dickson, 1990)", false, false, false, 25.0, 0.0, 35.0 }, false,
+        SeawaterBranch::InorganicAcid, true, "" },
+    { "built-in acid above its salinity range", { "Boric acid (Dickson, 1990)", false, false, true, 25.0, 0.0, 45.0 },
+        true, SeawaterBranch::InorganicAcid, false,
+        "Data used for selected protolyte are\r\nadequate in salinity range 0.000 - 40.000 ‰" },
+    { "built-in acid above its temperature range", { "Boric acid (Dickson, 1990)", false, false, true, 30.0 }, true,
+        SeawaterBranch::InorganicAcid, false,
+        "Data used for selected protolyte are\r\nadequate in temperature range 0.000 - 25.000 °C" },
+    { "unknown acid", { "Nitric" }, true, SeawaterBranch::InorganicAcid, false,
+        "No acid \"Nitric\" in AB_input.txt or among the built-in equations (see the list of inorganic acids)." },
+    { "file base by name", { "Ammonia", true }, true, SeawaterBranch::Organic, true, "" },
+    { "built-in base", { "NaOH", true }, true, SeawaterBranch::InorganicBase, true, "" },
+    { "unknown base", { "LiOH", true }, false, SeawaterBranch::InorganicBase, false,
+        "No inorganic base \"LiOH\"; the bases are Ca(OH)2, KOH, Mg(OH)2 and NaOH." },
+};
+
+class SeawaterPlanCase : public testing::TestWithParam<PlanCase> { };
+
+TEST_P(SeawaterPlanCase, BranchAndChecks)
+{
+    const PlanCase& c = GetParam();
+    const AcidData data = smallFile();
+    const SeawaterPlan plan = PlanSeawaterCalculation(c.withFile ? &data : nullptr, c.choice);
+    EXPECT_EQ(plan.branch, c.branch);
+    EXPECT_EQ(plan.proceed(), c.proceed);
+    EXPECT_EQ(plan.messages.empty() ? std::string() : plan.messages.back().text, c.lastText);
+    if (plan.proceed()) {
+        EXPECT_EQ(plan.acid.has_value(), c.branch == SeawaterBranch::InorganicAcid);
+        EXPECT_EQ(plan.base.has_value(), c.branch == SeawaterBranch::InorganicBase);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SeawaterPlanCase, testing::ValuesIn(kPlans), [](const testing::TestParamInfo<PlanCase>& info) {
+        std::string name;
+        for (const char* p = info.param.label; *p; ++p)
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                name += *p;
+        return name;
+    });
+
+TEST(SeawaterPlan, OrganicSalinityWarningGoesOnAndARefusedRangeResetsTheFields)
+{
+    const AcidData data = smallFile();
+    // Chlorinity 28 is salinity 50.58: the field check warns, the range check stops.
+    const SeawaterPlan plan = PlanSeawaterCalculation(&data, { "Oxalic", false, false, false, 25.0, 28.0, 28.0, true });
+    ASSERT_EQ(plan.messages.size(), 2u);
+    EXPECT_EQ(plan.messages[0].text, "The used limit of clorinity range is 0 - 27.677‰");
+    EXPECT_FALSE(plan.messages[0].stops);
+    EXPECT_TRUE(plan.messages[1].stops);
+    ASSERT_TRUE(plan.resetFields);
+    EXPECT_EQ((*plan.resetFields)[1], "27.677");
 }
 
 } // namespace

@@ -19,13 +19,13 @@ TEST(WeakComplexation, OxalateExample)
 {
     const auto result = WeakComplexation(OxalateExample());
     ASSERT_TRUE(result.ok()) << result.error();
-    ASSERT_EQ(result->notices.size(), 1u); // C = 0.74 is above 0.5
-    EXPECT_EQ(result->notices[0].text,
+    ASSERT_EQ(result->messages.size(), 1u); // C = 0.74 is above 0.5
+    EXPECT_EQ(result->messages[0].text,
         "The equation used is valid in 0-0.5 mol/l or mol/kg\r\n"
         "Recommended limit of used approach is up to 1.0 mol/l or mol/kg");
-    EXPECT_EQ(result->apparentTexts[0], "3.698");
-    EXPECT_EQ(result->apparentTexts[1], "4.992");
-    EXPECT_FALSE(result->apparentTexts[2]);
+    EXPECT_DOUBLE_EQ(result->apparentLgBeta[0].value_or(0.0), 3.698);
+    EXPECT_DOUBLE_EQ(result->apparentLgBeta[1].value_or(0.0), 4.992);
+    EXPECT_FALSE(result->apparentLgBeta[2]);
     EXPECT_EQ(result->pH.size(), 51u);
     EXPECT_DOUBLE_EQ(result->pH.back(), 6.0);
     EXPECT_EQ(names(result->acidSpecies), (std::vector<std::string> { "HL°", "H2L°", "L°", "H2L", "HL", "L" }));
@@ -49,9 +49,25 @@ TEST(WeakComplexation, NoComplexesLeaveTheConstantsUnchanged)
     in.background = 0.5;
     const auto result = WeakComplexation(in);
     ASSERT_TRUE(result.ok());
-    EXPECT_TRUE(result->notices.empty());
-    EXPECT_NEAR(std::stod(*result->apparentTexts[0]), 9.778, 1e-9);
-    EXPECT_NEAR(std::stod(*result->apparentTexts[1]), 12.128, 1e-9);
+    EXPECT_TRUE(result->messages.empty());
+    EXPECT_DOUBLE_EQ(result->apparentLgBeta[0].value_or(0.0), 9.778);
+    EXPECT_DOUBLE_EQ(result->apparentLgBeta[1].value_or(0.0), 12.128);
+}
+
+TEST(WeakComplexation, ComplexesThatTakeAllTheLigandGiveMinusInfinity)
+{
+    // lg K(ML) = 400 overflows K: lg β1* = lg β1 − lg(1 + C·K) is −inf, a
+    // number and no text.
+    WeakInputs in;
+    in.lgBeta = { 9.778, std::nullopt, std::nullopt, std::nullopt };
+    in.lgK = { 400.0, std::nullopt, std::nullopt, std::nullopt };
+    in.background = 0.1;
+    in.steps = 4;
+    const auto result = WeakComplexation(in);
+    ASSERT_TRUE(result.ok()) << result.error();
+    ASSERT_TRUE(result->apparentLgBeta[0]);
+    EXPECT_TRUE(std::isinf(*result->apparentLgBeta[0]) && *result->apparentLgBeta[0] < 0);
+    EXPECT_EQ(result->pH.size(), 5u);
 }
 
 TEST(WeakComplexation, LimitsOfTheInputs)

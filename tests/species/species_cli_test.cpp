@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/golden_table.h"
 #include "support/veltrane_cli.h"
 
 namespace {
@@ -19,7 +20,7 @@ const std::string kExamples = std::string(VELTRANE_SOURCE_DIR) + "/data/species/
 TEST(SpeciesCli, PHSweepPrints201Rows)
 {
     const Outcome run = runVeltrane("species sweep " + kExamples + "phosphoric_acid.spc --ph 2 12");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     const auto out = lines(run.out);
     ASSERT_EQ(out.size(), 202u);
     EXPECT_EQ(out[0], "ph\tphosphate_pct\tAH_pct\tAH2_pct\tAH3_pct\tH-1_pct\tstatus");
@@ -32,7 +33,7 @@ TEST(SpeciesCli, TablePrintsThePercentageTable)
 {
     const Outcome run
         = runVeltrane("species sweep " + kExamples + "copper_hydroxide.spc --ph 2 12 --points 101 --table");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     const auto out = lines(run.out);
     ASSERT_EQ(out.size(), 13u + 101u);
     EXPECT_EQ(out[11], "Total formation % of copper(II)");
@@ -47,22 +48,22 @@ TEST(SpeciesCli, OtherSweepsSolveAndImport)
 {
     const Outcome px
         = runVeltrane("species sweep " + kExamples + "fluorite.spc --px 2 1 6 --at-ph 7 --view lg --format csv");
-    ASSERT_EQ(px.status, 0) << px.out;
+    ASSERT_EQ(px.status, 0) << px.err;
     EXPECT_EQ(lines(px.out).size(), 202u);
     EXPECT_EQ(lines(px.out)[0].substr(0, 3), "px,");
 
     const Outcome total = runVeltrane("species sweep " + kExamples + "copper_edta.spc --total 2 --max 5 --view conc");
-    ASSERT_EQ(total.status, 0) << total.out;
+    ASSERT_EQ(total.status, 0) << total.err;
     EXPECT_EQ(lines(total.out)[0].substr(0, 13), "total_mmol_l\t");
 
     const Outcome solve = runVeltrane("species solve " + kExamples + "fluorite.spc --ph 7");
-    ASSERT_EQ(solve.status, 0) << solve.out;
+    ASSERT_EQ(solve.status, 0) << solve.err;
     EXPECT_EQ(lines(solve.out)[0], "species\tkind\tconcentration_mol_l\tstatus");
     EXPECT_EQ(lines(solve.out).size(), 1u + 3u + 6u + 1u);
 
     const std::string out = testing::TempDir() + "record.spc";
     const Outcome import = runVeltrane("species import fixtures/proton_ligand_record.spd --out " + out);
-    ASSERT_EQ(import.status, 0) << import.out;
+    ASSERT_EQ(import.status, 0) << import.err;
     std::ifstream written(out, std::ios::binary);
     std::stringstream text;
     text << written.rdbuf();
@@ -73,14 +74,29 @@ TEST(SpeciesCli, BadInputFailsWithAMessage)
 {
     const Outcome twelve = runVeltrane("species sweep fixtures/twelve_reactants.spc --ph 2 12");
     EXPECT_EQ(twelve.status, 1);
-    EXPECT_NE(twelve.out.find("twelve_reactants.spc, line 2:"), std::string::npos) << twelve.out;
+    EXPECT_NE(twelve.err.find("twelve_reactants.spc, line 2:"), std::string::npos) << twelve.err;
 
     const Outcome falling = runVeltrane("species sweep " + kExamples + "fluorite.spc --ph 12 2");
     EXPECT_EQ(falling.status, 1);
-    EXPECT_NE(falling.out.find("Final pH/pL MUST be more than initial pH"), std::string::npos);
+    EXPECT_EQ(falling.err, "veltrane: Final pH/pL MUST be more than initial pH\n");
 
     const Outcome points = runVeltrane("species sweep " + kExamples + "fluorite.spc --ph 2 12 --points 50");
     EXPECT_NE(points.status, 0);
+}
+
+// Each calculating species subcommand against its golden table; percentages
+// and concentrations near zero are compared to 1e-12 absolute.
+TEST(SpeciesCli, GoldenTables)
+{
+    const veltrane::test::Tolerance small { 1e-9, 1e-12 };
+    veltrane::test::CheckGoldenCases("species",
+        {
+            { "sweep_phosphoric_acid", "species sweep " + kExamples + "phosphoric_acid.spc --ph 2 12 --points 101",
+                { { "phosphate_pct", small }, { "AH_pct", small }, { "AH2_pct", small }, { "AH3_pct", small },
+                    { "H-1_pct", small } } },
+            { "solve_fluorite", "species solve " + kExamples + "fluorite.spc --ph 7",
+                { { "concentration_mol_l", { 1e-9, 1e-20 } } } },
+        });
 }
 
 } // namespace

@@ -41,11 +41,11 @@ std::string TruncatedDecimals(double value, int decimals);
 //! "2.00E+03" (sign always, at least two exponent digits).
 std::string ExponentialText(double value, int significant);
 
-//! Delphi's Format("%<width>.<decimals>f"): fixed, rounded half away from zero,
+//! The "%<width>.<decimals>f" layout: fixed, rounded half away from zero,
 //! right-aligned in `width` characters (never cut).
 std::string FormatFixed(double value, int width, int decimals);
 
-//! FormatFloat("0.00E-00"): two-decimal mantissa, "E", "-" only for negative
+//! The "0.00E-00" layout: two-decimal mantissa, "E", "-" only for negative
 //! exponents, at least two exponent digits ("1.23E04", "4.50E-07", "0.00E00").
 std::string FormatExp00(double value);
 

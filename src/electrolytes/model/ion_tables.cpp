@@ -30,7 +30,7 @@ RangeTexts ApplyIonLimit(const IonRecord& ion, RangeTexts range, Messages& messa
 {
     const auto end = ParseDouble(range.end);
     if (end && *end > ion.mMax) {
-        messages.push_back({ kAttentionCaps, IonLimitMessage(ion) });
+        messages.push_back(Attention(IonLimitMessage(ion)));
         range.end = ion.mMaxText;
     }
     return range;
@@ -46,14 +46,14 @@ IonTable CalculateIonTable(
         return table;
     };
     if (!ValidPointCount(points)) {
-        table.messages.push_back({ kError, PointCountMessage(points) });
+        table.messages.push_back(ErrorMessage(PointCountMessage(points)));
         return stop();
     }
     if (!CheckRange(range, ReversedRange::Swap, table.messages))
         return stop();
     const auto grid = MolalityGridRows(range.start, range.end, points);
     if (!grid) {
-        table.messages.push_back({ kError, grid.error() });
+        table.messages.push_back(ErrorMessage(grid.error()));
         return stop();
     }
     for (const std::string& text : *grid) {
@@ -61,7 +61,7 @@ IonTable CalculateIonTable(
         if (!x)
             continue;
         if (*x > ion.mMax) {
-            table.messages.push_back({ kAttentionCaps, IonLimitMessage(ion) });
+            table.messages.push_back(Attention(IonLimitMessage(ion), true));
             range.end = ion.mMaxText;
             return stop();
         }
@@ -92,14 +92,14 @@ bool compareOne(const ElsData& data, std::string_view background, std::string_vi
     const auto record = SelectIon(data, background, ion);
     if (!record) {
         const bool missing = record.error() == NoIonDataMessage(ion, background);
-        comparison.messages.push_back({ missing ? kAttentionCaps : kError, record.error() });
+        comparison.messages.push_back(missing ? Attention(record.error()) : ErrorMessage(record.error(), false));
         return false;
     }
     std::optional<MolarConstants> constants;
     if (molar) {
         const auto k = LoadMolarConstants(data, background);
         if (!k) {
-            comparison.messages.push_back({ kError, k.error() });
+            comparison.messages.push_back(ErrorMessage(k.error(), false));
             return false;
         }
         constants = *k;
@@ -159,7 +159,7 @@ IonTable CalculateSeawaterTable(
     IonTable table;
     table.range = range;
     auto stop = [&](std::string text) -> IonTable {
-        table.messages.push_back({ kError, std::move(text) });
+        table.messages.push_back(ErrorMessage(std::move(text)));
         table.stopped = true;
         return table;
     };

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/message.h"
 #include "common/model/result.h"
 #include "electrolytes/model/els_data.h"
-#include "electrolytes/model/messages.h"
 #include "electrolytes/model/seawater_models.h"
 #include "electrolytes/model/sweep_range.h"
 

@@ -44,7 +44,7 @@ SaltTable CalculateTable(const SaltRecord& salt, SaltModel model, RangeTexts ran
     };
 
     if (!ValidPointCount(points)) {
-        table.messages.push_back({ kError, PointCountMessage(points) });
+        table.messages.push_back(ErrorMessage(PointCountMessage(points)));
         return stop();
     }
     if (!CheckRange(range, ReversedRange::StepBelowEnd, table.messages))
@@ -54,29 +54,31 @@ SaltTable CalculateTable(const SaltRecord& salt, SaltModel model, RangeTexts ran
     const double mMax = pitzer ? salt.pitzerMax : salt.ltlMax;
     const std::string& mMaxText = pitzer ? salt.pitzerMaxText : salt.ltlMaxText;
     if (mMax == 0) {
-        table.messages.push_back({ kAttentionCaps,
+        table.messages.push_back(Attention(
             std::string(pitzer ? "There are no Pitzer data\r\nfor " : "There are no Lin-Tseng-Lee data\r\nfor ")
-                + salt.name });
+                + salt.name,
+            true));
         return stop();
     }
     if (ParseDouble(range.end).valueOr(0) > mMax) {
         range.end = mMaxText;
-        table.messages.push_back({ kAttention,
-            "Maximum electrolyte " + salt.name + " concentration for " + SaltModelName(model) + "\r\n"
-                + "is more than the concentration limit (" + mMaxText + " molal)\r\n" + "of used equation" });
+        table.messages.push_back(
+            Attention("Maximum electrolyte " + salt.name + " concentration for " + SaltModelName(model) + "\r\n"
+                    + "is more than the concentration limit (" + mMaxText + " molal)\r\n" + "of used equation",
+                false, kAttentionMixedCaption));
         // The calculation goes on with the end at m max, unless the start lies
         // above it too.
         if (ParseDouble(range.start).valueOr(0) >= mMax) {
-            table.messages.push_back({ kAttention,
-                "The initial concentration is not below the concentration limit (" + mMaxText
-                    + " molal) of used equation" });
+            table.messages.push_back(Attention("The initial concentration is not below the concentration limit ("
+                    + mMaxText + " molal) of used equation",
+                true, kAttentionMixedCaption));
             return stop();
         }
     }
 
     const auto grid = MolalityGridRows(range.start, range.end, points);
     if (!grid) {
-        table.messages.push_back({ kError, grid.error() });
+        table.messages.push_back(ErrorMessage(grid.error()));
         return stop();
     }
     table.rows.reserve(grid->size());
@@ -134,7 +136,7 @@ Result<SaltComparison> CompareSalts(
     for (const std::string& name : salts) {
         const auto salt = SelectSalt(data, name);
         if (!salt) {
-            comparison.messages.push_back({ kError, salt.error() });
+            comparison.messages.push_back(ErrorMessage(salt.error(), false));
             continue;
         }
         SaltTable table = CalculateTable(*salt, model, range, points);

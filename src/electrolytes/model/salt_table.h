@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/model/message.h"
 #include "common/model/result.h"
 #include "electrolytes/model/els_data.h"
-#include "electrolytes/model/messages.h"
 #include "electrolytes/model/sweep_range.h"
 
 namespace veltrane::electrolytes {

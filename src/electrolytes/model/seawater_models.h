@@ -9,14 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/constants.h"
 #include "common/model/result.h"
 
 namespace veltrane::electrolytes {
 
 enum class SeawaterModel { Millero, LundJonssonPedersen };
-
-//! Salinity, ‰, of a chlorinity, ‰.
-inline constexpr double kSalinityPerChlorinity = 1.806545;
 
 //! The model's name as the tab and the saved tables write it.
 std::string SeawaterModelName(SeawaterModel model);

@@ -9,20 +9,20 @@ bool CheckRange(RangeTexts& range, ReversedRange reversed, Messages& messages)
 {
     const auto start = ParseDouble(range.start);
     if (!start) {
-        messages.push_back({ kError, start.error() });
+        messages.push_back(ErrorMessage(start.error()));
         return false;
     }
     const auto end = ParseDouble(range.end);
     if (!end) {
-        messages.push_back({ kError, end.error() });
+        messages.push_back(ErrorMessage(end.error()));
         return false;
     }
     if (*start < 0 || *end < 0) {
-        messages.push_back({ kError, "A concentration cannot be negative." });
+        messages.push_back(ErrorMessage("A concentration cannot be negative."));
         return false;
     }
     if (*start > *end) {
-        messages.push_back({ kAttention, "Initial concentration > ending concentration" });
+        messages.push_back(Attention("Initial concentration > ending concentration", false, kAttentionMixedCaption));
         if (reversed == ReversedRange::Swap) {
             std::swap(range.start, range.end);
         } else {
@@ -31,10 +31,12 @@ bool CheckRange(RangeTexts& range, ReversedRange reversed, Messages& messages)
             range.start = newStart < 0 ? "0" : GeneralText(newStart);
         }
     } else if (*start == *end) {
-        messages.push_back({ kAttention, "Initial concentration = ending concentration" });
+        messages.push_back(Attention("Initial concentration = ending concentration", false, kAttentionMixedCaption));
         const double newStart = *end - 0.01;
-        if (newStart < 0)
-            return false; // nothing below a zero end to calculate
+        if (newStart < 0) {
+            messages.back().stops = true; // nothing below a zero end to calculate
+            return false;
+        }
         range.start = GeneralText(newStart);
     }
     return true;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "electrolytes/model/messages.h"
+#include "common/model/message.h"
 
 namespace veltrane::electrolytes {
 

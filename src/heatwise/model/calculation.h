@@ -18,7 +18,7 @@ struct Calculation {
 
     FitResults results;
     std::vector<GraphPoint> graph;
-    std::vector<Notice> notices;
+    std::vector<Message> messages;
 
     int mode() const { return static_cast<int>(weighting); }
     //! Graph abscissa of row `row`: 1/T or T − 273.15.

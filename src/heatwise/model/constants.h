@@ -2,7 +2,11 @@
 // Constants of the lg K(T) equations, written with the rounded values in which
 // the results of the program are defined (R = 8.31441 J/(mol·K), ln 10 = 2.3026).
 
+#include "common/model/constants.h"
+
 namespace veltrane::heatwise {
+
+using veltrane::kKelvinOffset;
 
 inline constexpr double kR = 8.31441; // J/(mol·K)
 inline constexpr double kLn10 = 2.3026;
@@ -13,7 +17,6 @@ inline constexpr double kTheta = 298.15; // reference temperature, K
 inline constexpr double kInvTheta = 1.0 / 298.15;
 inline constexpr double kRLn10Theta = 5708.0103329379;
 inline constexpr double kTwoRLn10 = 38.289520932;
-inline constexpr double kKelvinOffset = 273.15;
 inline constexpr double kUncertaintyFactor = 0.39; // isobar, extended isobar, DQUANT parameter σ
 inline constexpr double kCS = 366.5; // stands for (R ln 10)² in σ(ΔS°)
 inline constexpr double kCH = 1.125e-5; // stands for 1/θ² in σ(ΔS°)

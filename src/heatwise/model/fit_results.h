@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/message.h"
+
 namespace veltrane::heatwise {
 
 //! The eight equations, in the order of the model list.
@@ -92,17 +94,6 @@ struct GraphPoint {
     double lower = 0.0;
     double upper = 0.0;
     double residual = 0.0;
-};
-
-enum class NoticeIcon { Information, Warning, Error, Question };
-
-//! A message the window shows in a box and the command-line tool prints as a
-//! warning. `stops` tells whether the calculation ended with it.
-struct Notice {
-    std::string caption;
-    std::string text;
-    NoticeIcon icon = NoticeIcon::Warning;
-    bool stops = false;
 };
 
 } // namespace veltrane::heatwise

@@ -122,8 +122,7 @@ void writeStatistics(Calculation& calc, int xColumn, int yColumn, int sigmaColum
     res.set(Q::S2, c.fit.ssr, ExponentialText(c.fit.ssr, 3));
     if (zeroOrdinate) {
         res.clear(Q::sigma_regress_percent);
-        calc.notices.push_back({ "ATTENTION!", "Sigma(regress) is not defined: an ordinate of the fit equals 0.",
-            NoticeIcon::Warning, false });
+        calc.messages.push_back(Attention("Sigma(regress) is not defined: an ordinate of the fit equals 0."));
     } else {
         const double sr = 100.0 * std::sqrt(relSum / n);
         res.set(Q::sigma_regress_percent, sr, FixedText(sr, 3));

@@ -15,8 +15,7 @@ QTestResult DixonQTest(const std::vector<GraphPoint>& graph)
 {
     QTestResult res;
     const int n = static_cast<int>(graph.size());
-    res.notice
-        = { "ATTENTION!", "Doubtful data were not found \r\nby the Dixon-Q-test.", NoticeIcon::Information, false };
+    res.message = Information("Doubtful data were not found \r\nby the Dixon-Q-test.", kAttentionCaption);
     if (n < 2)
         return res;
     // Ascending order by repeated selection of the smallest remaining value;
@@ -44,9 +43,9 @@ QTestResult DixonQTest(const std::vector<GraphPoint>& graph)
     if (res.qCritical >= res.q)
         return res;
     res.doubtful = true;
-    res.notice = { "ATTENTION!",
+    res.message = ErrorMessage(
         "Doubtful data were found by the Q-test.\r\nSuch points are marked in red\r\nand can be deleted by user.",
-        NoticeIcon::Error, false };
+        false, kAttentionCaption);
     return res;
 }
 

@@ -15,7 +15,7 @@ struct QTestResult {
     bool doubtful = false; // Q > Q_crit
     int row = 0; // data row (from 1) of the largest absolute residual
     double residual = 0.0; // its residual
-    Notice notice; // the message the user is shown
+    Message message; // the message the user is shown
 };
 
 //! Q = max((s_n − s_(n−1)), (s_2 − s_1)) / (s_n − s_1) of the sorted absolute

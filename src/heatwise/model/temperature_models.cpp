@@ -110,14 +110,12 @@ void drawCurve(Calculation& c, Curve curve, bool storeFit)
     }
 }
 
-void searchNotice(Calculation& c, const WalkResult& w, const char* parameter)
+void searchMessage(Calculation& c, const WalkResult& w, const char* parameter)
 {
     if (w.capacityReached)
-        c.notices.push_back({ "ATTENTION!",
-            std::string("The search for ") + parameter
-                + " reached the end of its range of trial values without finding a minimum;\r\n"
-                  "the result is the best trial value found.",
-            NoticeIcon::Warning, false });
+        c.messages.push_back(Attention(std::string("The search for ") + parameter
+            + " reached the end of its range of trial values without finding a minimum;\r\n"
+              "the result is the best trial value found."));
 }
 
 } // namespace
@@ -186,7 +184,7 @@ Outcome RunExtendedIsobar(Calculation& c)
     const WalkResult w = WalkHeatCapacity(c, kColX);
     if (w.broken)
         return Outcome::Broken;
-    searchNotice(c, w, "DeltaCp");
+    searchMessage(c, w, "DeltaCp");
     const double dCp = w.p;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - dCp * HeatCapacityTerm(t.at(i, kColT)) / kRLn10);
@@ -236,7 +234,7 @@ Outcome RunClarkGlu(Calculation& c)
     const WalkResult w = WalkHeatCapacity(c, kColX);
     if (w.broken)
         return Outcome::Broken;
-    searchNotice(c, w, "DeltaCp");
+    searchMessage(c, w, "DeltaCp");
     const double dCp = w.p;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - dCp * HeatCapacityTerm(t.at(i, kColT)) / kRLn10);
@@ -284,11 +282,11 @@ Outcome RunClarkGluExt(Calculation& c)
     if (nested.broken)
         return Outcome::Broken;
     if (nested.failed) {
-        c.notices.push_back({ "ATTENTION!", nested.message, NoticeIcon::Warning, true });
+        c.messages.push_back(Attention(nested.message, true));
         return Outcome::Refused;
     }
     if (!nested.message.empty())
-        c.notices.push_back({ "ATTENTION!", nested.message, NoticeIcon::Warning, false });
+        c.messages.push_back(Attention(nested.message));
     const double dCp = nested.dCp;
     const double d = nested.dLo;
     for (int i = 1; i <= t.n; ++i) {
@@ -380,7 +378,7 @@ Outcome RunValentiner(Calculation& c)
     const WalkResult w = WalkValentiner(c, kColX);
     if (w.broken)
         return Outcome::Broken;
-    searchNotice(c, w, "C");
+    searchMessage(c, w, "C");
     const double cc = w.x;
     const double sC = std::fabs(w.x - w.pOld);
     for (int i = 1; i <= t.n; ++i)
@@ -574,8 +572,7 @@ Outcome RunRobertsonScott(Calculation& c)
     c.results.comparison.assign(1, rFactor > rLim ? '>' : '<');
     if (zeroOrdinate) {
         c.results.clear(Q::sigma_regress_percent);
-        c.notices.push_back({ "ATTENTION!", "Sigma(regress) is not defined: an ordinate of the fit equals 0.",
-            NoticeIcon::Warning, false });
+        c.messages.push_back(Attention("Sigma(regress) is not defined: an ordinate of the fit equals 0."));
     } else {
         fixed(c, Q::sigma_regress_percent, 100.0 * std::sqrt(relSum / n), 3);
     }
@@ -588,7 +585,7 @@ Outcome RunRobertsonScott(Calculation& c)
     fixed(c, Q::r2, r2, 4);
 
     if (n <= 4) {
-        c.notices.push_back({ "ATTENTION!", kBrsTooFewPointsMessage, NoticeIcon::Warning, true });
+        c.messages.push_back(Attention(kBrsTooFewPointsMessage, true));
         return Outcome::Partial;
     }
     const double s2 = ssr / (n - 4);
@@ -597,9 +594,8 @@ Outcome RunRobertsonScott(Calculation& c)
         for (int j = 0; j < 4; ++j)
             normal[i][j] = sK[i + j];
     if (!invert(normal, inv)) {
-        c.notices.push_back(
-            { "ATTENTION!", "The uncertainties cannot be calculated: the temperatures do not determine a cubic.",
-                NoticeIcon::Warning, true });
+        c.messages.push_back(
+            Attention("The uncertainties cannot be calculated: the temperatures do not determine a cubic.", true));
         return Outcome::Partial;
     }
     std::array<double, 4> sc {};
@@ -639,9 +635,9 @@ Outcome RunRobertsonScott(Calculation& c)
 Outcome RunModel(Model model, Calculation& c)
 {
     c.counter.reset();
-    c.notices.clear();
+    c.messages.clear();
     if (c.table.n < 3) {
-        c.notices.push_back({ "ATTENTION!", TooFewPointsMessage(c.table.n), NoticeIcon::Warning, true });
+        c.messages.push_back(Attention(TooFewPointsMessage(c.table.n), true));
         return Outcome::Refused;
     }
     // A straight line needs two different abscissae and the cubic of Blandamer
@@ -652,10 +648,9 @@ Outcome RunModel(Model model, Calculation& c)
             distinct.push_back(c.table.at(i, kColT));
     const std::size_t needed = model == Model::BlandamerRobertsonScott ? 4 : 2;
     if (distinct.size() < needed) {
-        c.notices.push_back({ "ATTENTION!",
-            "The data hold only " + std::to_string(distinct.size())
+        c.messages.push_back(Attention("The data hold only " + std::to_string(distinct.size())
                 + " different temperature(s); this equation needs at least " + std::to_string(needed) + ".",
-            NoticeIcon::Warning, true });
+            true));
         return Outcome::Refused;
     }
     switch (model) {

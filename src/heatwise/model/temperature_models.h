@@ -9,8 +9,8 @@ namespace veltrane::heatwise {
 
 enum class Outcome {
     Completed,
-    Partial, // ended with a stopping notice after showing some values (BRS with n ≤ 4)
-    Refused, // nothing computed; the notice says why
+    Partial, // ended with a stopping message after showing some values (BRS with n ≤ 4)
+    Refused, // nothing computed; the message says why
     Broken, // the break request stopped it; what was written so far stays
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/model/constants.h"
 #include "common/model/number_parse.h"
 
 namespace veltrane::proteon {
@@ -14,9 +15,10 @@ constexpr double kLn10 = 2.303;
 
 double OsmoticSlope(double kelvin)
 {
-    const double theta = (kelvin - 273.15) / 273.15;
-    return 183.5379 * std::log(kelvin / 273.15) + 2.864468 * std::exp(2.0 * theta) - 61.44534 * std::exp(theta)
-        - 0.6820223 * (kelvin - 273.15) + 0.0007875695 * (kelvin * kelvin - 74610.9225) + 58.95788 * (273.15 / kelvin);
+    const double theta = (kelvin - kKelvinOffset) / kKelvinOffset;
+    return 183.5379 * std::log(kelvin / kKelvinOffset) + 2.864468 * std::exp(2.0 * theta) - 61.44534 * std::exp(theta)
+        - 0.6820223 * (kelvin - kKelvinOffset) + 0.0007875695 * (kelvin * kelvin - 74610.9225)
+        + 58.95788 * (kKelvinOffset / kelvin);
 }
 
 BackgroundPk BackgroundPkAt(double m, const BackgroundEntry& entry, double bStar, double b, double aPhi)
@@ -31,10 +33,10 @@ BackgroundPk BackgroundPkAt(double m, const BackgroundEntry& entry, double bStar
     return out;
 }
 
-std::optional<Notice> MolalityFieldCheck(double molality)
+std::optional<Message> MolalityFieldCheck(double molality)
 {
     if (molality > 2.0)
-        return Warn("Limit of used equation is 2 molal");
+        return Attention("Limit of used equation is 2 molal");
     return std::nullopt;
 }
 
@@ -61,7 +63,7 @@ Result<BackgroundPkTable> BackgroundPkSweep(const AcidData& data, std::string_vi
     table.acid = std::string(acid);
     table.background = std::string(background);
     table.pK0 = entry->pK0;
-    const double aPhi = OsmoticSlope(*t + 273.15);
+    const double aPhi = OsmoticSlope(*t + kKelvinOffset);
     table.rows.reserve(molalityTexts.size());
     for (const std::string& text : molalityTexts) {
         const auto m = ParseDouble(text);

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/message.h"
 #include "common/model/result.h"
 #include "proteon/model/acid_data.h"
-#include "proteon/model/notice.h"
 
 namespace veltrane::proteon {
 
@@ -28,7 +28,7 @@ struct BackgroundPk {
 BackgroundPk BackgroundPkAt(double molality, const BackgroundEntry& entry, double bStar, double b, double aPhi);
 
 //! "Limit of used equation is 2 molal" when a molality field is above 2.
-std::optional<Notice> MolalityFieldCheck(double molality);
+std::optional<Message> MolalityFieldCheck(double molality);
 
 struct BackgroundPkRow {
     double molality = 0.0;

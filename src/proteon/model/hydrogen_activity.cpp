@@ -36,10 +36,10 @@ HydrogenActivity HydrogenActivityAt(double m, const ActivityLine& q, const Conve
     return out;
 }
 
-std::optional<Notice> IonicStrengthFieldCheck(double molality)
+std::optional<Message> IonicStrengthFieldCheck(double molality)
 {
     if (molality > 2.0)
-        return Warn("The ionic srength range used is 0.0 - 2.0 (molality)\n\r");
+        return Attention("The ionic srength range used is 0.0 - 2.0 (molality)\n\r");
     return std::nullopt;
 }
 
@@ -93,7 +93,7 @@ double SeaWaterGammaH(double S)
 double SeaWaterPkw(PkwModel model, double t, double S)
 {
     const double dt = t - 25.0;
-    const double T = t + 273.15;
+    const double T = t + kKelvinOffset;
     const double sqrtS = std::sqrt(S);
     switch (model) {
     case PkwModel::CulbersonPytkowicz:
@@ -130,14 +130,14 @@ double SeaWaterPkw(PkwModel model, double t, double S)
 std::optional<FieldLimit> SeaTemperatureFieldCheck(double celsius)
 {
     if (celsius > 50.0)
-        return FieldLimit { Warn("The temperature range used is 0 - 50 °C\n\r"), "50" };
+        return FieldLimit { Attention("The temperature range used is 0 - 50 °C\n\r"), "50" };
     return std::nullopt;
 }
 
 std::optional<FieldLimit> SeaSalinityFieldCheck(double value)
 {
     if (value > 50.0)
-        return FieldLimit { Warn("The recommended salinity range \r\nfor all models is 0 - 50 ‰\n\r"), "50" };
+        return FieldLimit { Attention("The recommended salinity range \r\nfor all models is 0 - 50 ‰\n\r"), "50" };
     return std::nullopt;
 }
 
@@ -148,19 +148,21 @@ bool gammaTemperature(double t)
     return t >= 20.0 && t <= 30.0;
 }
 
-std::optional<Notice> rangeRefusal(double lower, double upper, bool chlorinity)
+std::optional<Message> rangeRefusal(double lower, double upper, bool chlorinity)
 {
     const double limit = chlorinity ? kChlorinityLimit : 50.0;
     if (lower < 0.0 || lower > upper || upper > limit)
-        return Stop(chlorinity ? "Data used for selected model\r\nare adequate in clorinity range 0 - 27.67"
-                               : "Data used for selected model\r\nare adequate in salinity range 0 - 50 ‰");
+        return Attention(chlorinity ? "Data used for selected model\r\nare adequate in clorinity range 0 - 27.67"
+                                    : "Data used for selected model\r\nare adequate in salinity range 0 - 50 ‰",
+            true);
     return std::nullopt;
 }
 
-Notice ionPairingRefusal()
+Message ionPairingRefusal()
 {
-    return Stop("Millero ion pairing model approximation\r\nfor calculation pKw values\r\n"
-                "valid only at 20-30 degrees Celcium");
+    return Attention("Millero ion pairing model approximation\r\nfor calculation pKw values\r\n"
+                     "valid only at 20-30 degrees Celcium",
+        true);
 }
 
 Result<std::vector<PkwRow>> pkwRows(
@@ -192,17 +194,17 @@ Result<PkwTable> SeaWaterPkwTable(PkwModel model, double t, double lower, double
 {
     PkwTable table;
     if (model == PkwModel::MilleroIonPairing && !gammaTemperature(t)) {
-        table.notices.push_back(ionPairingRefusal());
+        table.messages.push_back(ionPairingRefusal());
         return table;
     }
     if (auto refusal = rangeRefusal(lower, upper, chlorinity)) {
-        table.notices.push_back(*refusal);
+        table.messages.push_back(*refusal);
         return table;
     }
     const bool withGamma = comparison || gammaTemperature(t);
     if (!withGamma)
-        table.notices.push_back(Warn("Data for calculation gamma H+ and log(gamma H+)\r\n"
-                                     "are valid only at 20-30 degrees Celcium"));
+        table.messages.push_back(Attention("Data for calculation gamma H+ and log(gamma H+)\r\n"
+                                           "are valid only at 20-30 degrees Celcium"));
     auto rows = pkwRows(model, t, chlorinity, withGamma, valueTexts);
     if (!rows)
         return Failure { rows.error() };
@@ -216,7 +218,7 @@ Result<PkwComparison> ComparePkwModels(const std::array<bool, 4>& ticked, double
 {
     PkwComparison out;
     if (auto refusal = rangeRefusal(lower, upper, chlorinity)) {
-        out.notices.push_back(*refusal);
+        out.messages.push_back(*refusal);
         return out;
     }
     for (int model : { 3, 2, 1, 0 }) {
@@ -226,8 +228,8 @@ Result<PkwComparison> ComparePkwModels(const std::array<bool, 4>& ticked, double
         auto table = SeaWaterPkwTable(static_cast<PkwModel>(model), t, lower, upper, chlorinity, valueTexts, true);
         if (!table)
             return Failure { table.error() };
-        for (const auto& notice : table->notices)
-            out.notices.push_back(notice);
+        for (const auto& message : table->messages)
+            out.messages.push_back(message);
         out.series[i] = table->rows;
     }
     out.computed = true;

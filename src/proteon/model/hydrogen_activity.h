@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/message.h"
 #include "common/model/result.h"
 #include "proteon/model/acid_data.h"
-#include "proteon/model/notice.h"
 
 namespace veltrane::proteon {
 
@@ -24,7 +24,7 @@ struct HydrogenActivity {
 HydrogenActivity HydrogenActivityAt(double molality, const ActivityLine& q, const ConversionLine& conversion);
 
 //! "The ionic srength range used is 0.0 - 2.0 (molality)" when a field is above 2.
-std::optional<Notice> IonicStrengthFieldCheck(double molality);
+std::optional<Message> IonicStrengthFieldCheck(double molality);
 
 struct HydrogenActivityRow {
     double molality = 0.0;
@@ -63,7 +63,7 @@ struct PkwRow {
 };
 
 struct PkwTable {
-    Notices notices;
+    Messages messages;
     bool computed = false;
     std::vector<PkwRow> rows;
 };
@@ -71,7 +71,7 @@ struct PkwTable {
 //! The checks run when the temperature or a salinity field changes: above 50
 //! they give the message and the value the field is set to.
 struct FieldLimit {
-    Notice notice;
+    Message message;
     std::string resetText; // "50"
 };
 std::optional<FieldLimit> SeaTemperatureFieldCheck(double celsius);
@@ -84,7 +84,7 @@ Result<PkwTable> SeaWaterPkwTable(PkwModel model, double celsius, double lower, 
     const std::vector<std::string>& valueTexts, bool comparison = false);
 
 struct PkwComparison {
-    Notices notices;
+    Messages messages;
     bool computed = false;
     //! Per model (index = model number): the series, empty when not ticked or
     //! when the model refuses the temperature.

@@ -10,6 +10,9 @@ namespace {
 
 // pK = −ln K / 2.30259, as the equations' authors converted.
 constexpr double kLnToLg = 2.30259;
+// Salinity per chlorinity in the five-digit form the total-sulfate relation of
+// Morris & Riley (1966) is written with.
+constexpr double kSalinityPerChlorinitySulfate = 1.80655;
 
 double pkOfLn(double lnK)
 {
@@ -80,7 +83,7 @@ double SeaWaterIonicStrength(double S)
 
 std::array<double, 3> InorganicAcidPk(InorganicAcid acid, double celsius, double S)
 {
-    const double T = celsius + 273.15;
+    const double T = celsius + kKelvinOffset;
     const double lnT = std::log(T);
     const double dt = celsius - 25.0;
     const double sqrtS = std::sqrt(S);
@@ -120,7 +123,7 @@ std::array<double, 3> InorganicAcidPk(InorganicAcid acid, double celsius, double
             0.0 };
     case InorganicAcid::FluorideDicksonRiley1979: {
         // Dickson & Riley (1979), Mar. Chem. 7, 89; total sulfate from Morris & Riley (1966).
-        const double sulfate = 0.0014573921009348129 * S / 1.80655;
+        const double sulfate = 0.0014573921009348129 * S / kSalinityPerChlorinitySulfate;
         const double pKS = -0.43429355638650389 * lnKsDickson(T, S);
         const double KS = std::pow(10.0, -pKS);
         const double lnKF = 1590.2 / T - 12.641 + 1.525 * std::sqrt(I) + L + std::log(1.0 + sulfate / KS);
@@ -167,17 +170,19 @@ RangeCheck CheckSeaWaterRange(const ValidityRange& range, double celsius, double
     RangeCheck out;
     if (celsius < range.tMin || celsius > range.tMax) {
         out.proceed = false;
-        out.notice = Stop("Data used for selected protolyte are\r\nadequate in temperature range "
-            + TruncatedDecimals(range.tMin, 3) + " - " + TruncatedDecimals(range.tMax, 3) + " °C");
+        out.message = Attention("Data used for selected protolyte are\r\nadequate in temperature range "
+                + TruncatedDecimals(range.tMin, 3) + " - " + TruncatedDecimals(range.tMax, 3) + " °C",
+            true);
         return out;
     }
     const double f = chlorinity ? kSalinityPerChlorinity : 1.0;
     if (lower * f >= range.sMin && upper * f <= range.sMax)
         return out;
     out.proceed = false;
-    out.notice = Stop(std::string("Data used for selected protolyte are\r\nadequate in ")
-        + (chlorinity ? "clorinity" : "salinity") + " range " + TruncatedDecimals(range.sMin / f, 3) + " - "
-        + TruncatedDecimals(range.sMax / f, 3) + " ‰");
+    out.message = Attention(std::string("Data used for selected protolyte are\r\nadequate in ")
+            + (chlorinity ? "clorinity" : "salinity") + " range " + TruncatedDecimals(range.sMin / f, 3) + " - "
+            + TruncatedDecimals(range.sMax / f, 3) + " ‰",
+        true);
     out.resetFields = std::array<std::string, 2> { "0.0", TruncatedDecimals(50.0 / f, 3) };
     return out;
 }

@@ -10,13 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/constants.h"
+#include "common/model/message.h"
 #include "common/model/result.h"
-#include "proteon/model/notice.h"
 
 namespace veltrane::proteon {
-
-//! Salinity (‰) of a chlorinity (g/kg).
-inline constexpr double kSalinityPerChlorinity = 1.806545;
 
 enum class InorganicAcid {
     BisulfateDickson1990,
@@ -69,7 +67,7 @@ double InorganicBaseLgK(InorganicBase base, double celsius, double salinity);
 //! Outcome of the range check of a sea-water calculation.
 struct RangeCheck {
     bool proceed = true;
-    std::optional<Notice> notice;
+    std::optional<Message> message;
     //! When the salinity range is refused: the texts the two range fields are
     //! reset to ("0.0" and 50 in the chosen unit, 3 decimals, truncated).
     std::optional<std::array<std::string, 2>> resetFields;

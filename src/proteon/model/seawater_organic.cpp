@@ -49,13 +49,13 @@ double SeaWaterConstant(const SeaRecord& r, int j, double S)
     return r.constants[i] + r.a[i] * std::sqrt(S) + r.b[i] * S + r.c[i] * S * std::sqrt(S);
 }
 
-std::optional<Notice> OrganicSalinityFieldCheck(double lower, bool chlorinity)
+std::optional<Message> OrganicSalinityFieldCheck(double lower, bool chlorinity)
 {
     const double S = chlorinity ? lower * kSalinityPerChlorinity : lower;
     if (S >= 0.0 && S <= 50.0)
         return std::nullopt;
     const std::string limit = chlorinity ? TruncatedDecimals(50.0 / kSalinityPerChlorinity, 3) : "50.000";
-    return Warn(
+    return Attention(
         std::string("The used limit of ") + (chlorinity ? "clorinity" : "salinity") + " range is 0 - " + limit + "‰");
 }
 
@@ -64,12 +64,13 @@ Result<OrganicSeaTable> OrganicSeaWaterTable(const AcidData& data, std::string_v
 {
     OrganicSeaTable table;
     if (celsius != 25.0) {
-        table.notices.push_back(Stop("Data for selected type of protolyte\r\nare only at 25°C", NoticeIcon::Error));
+        table.messages.push_back({ kAttentionCaption, "Data for selected type of protolyte\r\nare only at 25°C",
+            Severity::Error, true, {} });
         return table;
     }
     const RangeCheck check = CheckSeaWaterRange({ 24.0, 26.0, 0.0, 50.0 }, celsius, lower, upper, chlorinity);
     if (!check.proceed) {
-        table.notices.push_back(*check.notice);
+        table.messages.push_back(*check.message);
         table.resetFields = check.resetFields;
         return table;
     }

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/model/message.h"
 #include "common/model/result.h"
 #include "proteon/model/acid_data.h"
 #include "proteon/model/constant_conversion.h"
-#include "proteon/model/notice.h"
 
 namespace veltrane::proteon {
 
@@ -42,7 +42,7 @@ struct OrganicSeaRow {
 };
 
 struct OrganicSeaTable {
-    Notices notices; // refusals (nothing computed when one stops)
+    Messages messages; // refusals (nothing computed when one stops)
     std::optional<std::array<std::string, 2>> resetFields; // see RangeCheck
     std::vector<OrganicSeaRow> rows;
 };
@@ -55,6 +55,6 @@ Result<OrganicSeaTable> OrganicSeaWaterTable(const AcidData& data, std::string_v
 
 //! The check run when a range field changes with "Organic" and "Acid" chosen:
 //! the lower value (times 1.806545 for chlorinity) against 0..50 ‰.
-std::optional<Notice> OrganicSalinityFieldCheck(double lower, bool chlorinity);
+std::optional<Message> OrganicSalinityFieldCheck(double lower, bool chlorinity);
 
 } // namespace veltrane::proteon

@@ -6,6 +6,18 @@
 #include "common/model/number_text.h"
 
 namespace veltrane::proteon {
+namespace {
+
+// The value rounded to 3 decimals as its fixed-decimal text has it; an infinite
+// value stays as it is.
+double thousandths(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    return ParseDouble(FixedText(value, 3)).valueOr(value);
+}
+
+} // namespace
 
 std::vector<std::string> PkaTexts(const std::vector<double>& ka)
 {
@@ -48,8 +60,8 @@ Result<WeakResult> WeakComplexation(const WeakInputs& in)
     WeakResult out;
     out.background = in.background;
     if (out.background > 0.5)
-        out.notices.push_back(Warn("The equation used is valid in 0-0.5 mol/l or mol/kg\r\n"
-                                   "Recommended limit of used approach is up to 1.0 mol/l or mol/kg"));
+        out.messages.push_back(Attention("The equation used is valid in 0-0.5 mol/l or mol/kg\r\n"
+                                         "Recommended limit of used approach is up to 1.0 mol/l or mol/kg"));
     if (out.background > 1.0)
         out.background = 1.0;
     if (out.background < 0.0)
@@ -71,9 +83,9 @@ Result<WeakResult> WeakComplexation(const WeakInputs& in)
         if (!in.lgBeta[j])
             continue;
         beta[j] = std::pow(10.0, *in.lgBeta[j]);
-        const std::string shown = FixedText(*in.lgBeta[j] - std::log10(1.0 + C * sumK), 3);
-        out.apparentTexts[j] = shown;
-        betaStar[j] = std::pow(10.0, ParseDouble(shown).value());
+        const double apparent = thousandths(*in.lgBeta[j] - std::log10(1.0 + C * sumK));
+        out.apparentLgBeta[j] = apparent;
+        betaStar[j] = std::pow(10.0, apparent);
     }
 
     const int n = in.steps;

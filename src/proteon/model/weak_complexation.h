@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/model/message.h"
 #include "common/model/result.h"
 #include "proteon/model/acid_data.h"
-#include "proteon/model/notice.h"
 
 namespace veltrane::proteon {
 
@@ -40,10 +40,12 @@ struct SpeciesSeries {
 };
 
 struct WeakResult {
-    Notices notices;
+    Messages messages;
     double background = 0.0; // C after the limit
     double pHMin = 0.0, pHMax = 0.0; // after the limits
-    std::array<std::optional<std::string>, 4> apparentTexts; // lgB(Hj)* with 3 fixed decimals; empty for an absent lg β
+    //! lg β_j*, rounded to 3 decimals as the distributions use it (−inf when the
+    //! complexes take up all of the ligand); empty for an absent lg β_j.
+    OptionalConstants apparentLgBeta;
     std::vector<double> pH;
     std::vector<SpeciesSeries> acidSpecies; // HL°, H2L°, H3L°, H4L°, L°, then H4L, H3L, H2L, HL, L
     std::vector<SpeciesSeries> complexSpecies; // MH3L, MH2L, MHL, ML, then H4L*, H3L*, H2L*, HL*, L*
