@@ -27,7 +27,7 @@ std::string cell(const std::string& line, int column)
 TEST(GradusCli, TitrationPrintsTheMeasuredColumnBesideTheCalculatedOne)
 {
     const Outcome run = runVeltrane("gradus titration " + kAnswer + " --experimental");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     const auto out = lines(run.out);
     ASSERT_EQ(out.size(), 1u + 126u);
     EXPECT_EQ(out[0], "a\tph\tph_experimental\tph_protonation_only\tdV_dpH_ml\tstatus");
@@ -45,7 +45,7 @@ TEST(GradusCli, TitrationPrintsTheMeasuredColumnBesideTheCalculatedOne)
 TEST(GradusCli, SpeciesPrintsPercentagesAtTheSweepPoints)
 {
     const Outcome run = runVeltrane("--format csv gradus species --system 2 --display metal");
-    ASSERT_EQ(run.status, 0) << run.out;
+    ASSERT_EQ(run.status, 0) << run.err;
     const auto out = lines(run.out);
     ASSERT_EQ(out.size(), 1u + 51u);
     EXPECT_EQ(out[0], "ph,free_M_pct,HL_pct,H2L_pct,ML_pct,ML2_pct,HML_pct,status");
@@ -62,8 +62,9 @@ class GradusCliRefuses : public testing::TestWithParam<Refusal> { };
 TEST_P(GradusCliRefuses, WithStatus1AndAMessageNamingTheOption)
 {
     const Outcome run = runVeltrane(GetParam().arguments);
-    EXPECT_EQ(run.status, 1) << run.out;
-    EXPECT_NE(run.out.find(GetParam().message), std::string::npos) << run.out;
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, GradusCliRefuses,
