@@ -121,6 +121,20 @@ TEST(GarciaGordon, SeaWaterPerKilogramAndPerLitre)
     EXPECT_NEAR(r.value[0], GarciaGordonEquation(kGarciaGordonCombinedUmolKg, 35, 25), 0.5);
 }
 
+TEST(GarciaGordon, PerLitreIsThePapersVolumeFitWithTheDensity)
+{
+    // Garcia & Gordon (1992) fit the same data per volume (mL/L, × 44.6596 µmol/mL)
+    // and per mass (µmol/kg); µmol/kg × the EOS-80 density gives the first within
+    // 0.1 % over the whole range: the per-litre figure carries the density.
+    for (int s = 0; s <= 40; s += 5)
+        for (int t = 0; t <= 40; t += 5) {
+            const double perLitre = GarciaGordonEquation(kGarciaGordonCombinedMlL, s, t) * kMicromolPerMlO2;
+            EXPECT_NEAR(
+                PerLitreOfSeawater(GarciaGordonTable(double(s), double(t)), double(s), double(t)) / perLitre, 1.0, 1e-3)
+                << "S " << s << " t " << t;
+        }
+}
+
 TEST(Seawater, MilleroDataAtSalinity35)
 {
     // C = 259 − 57.9082 + 5.6595 = 206.751 µmol per kg of sea water, shown as it is.
@@ -169,6 +183,8 @@ TEST(Seawater, GarciaGordonRatioIsOverTheTableAtSalinityZero)
     ASSERT_EQ(r.value.size(), 6u);
     EXPECT_NEAR(r.value[0], GarciaGordonTable(0.0, 25.0), 1e-12);
     EXPECT_NEAR(r.second[0], 1.0, 1e-12);
+    EXPECT_NEAR(r.value[5], 206.5, 1e-12); // S 35, 25 °C: the table as it stands
+    EXPECT_NEAR(r.second[5], 206.5 / 258.7, 1e-12);
 }
 
 TEST(Seawater, AswAtSalinityZeroHasNoIonPairing)
