@@ -51,7 +51,7 @@ TEST(BrennaCli, SeawaterMilleroData)
 {
     const auto run = runVeltrane("brenna seawater --method millero --from 35 --to 35 --points single");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("35\t206.14"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("35\t206.75"), std::string::npos) << run.out;
 }
 
 TEST(WelkinCli, AirGasWarnsAndFallsBack)

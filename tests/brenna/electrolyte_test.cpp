@@ -98,7 +98,7 @@ TEST(ElectrolyteSweeps, NaClTemperatureSweepAt25)
     const double lnGamma = 0.8 * (-48.4462 + 2338.281 / T + 7.1783 * std::log(T))
         + 0.64 * (5.72922 - 260.89 / T - 0.85431 * std::log(T));
     const double cw = (0.1368 * T - 110.313) / (1 - 0.004252 * T);
-    const double expected = cw / std::exp(lnGamma) * 1000 / 1002.9608;
+    const double expected = cw / std::exp(lnGamma); // µmol per kg of water
     EXPECT_NEAR(r.value[5], expected, 1e-3);
     EXPECT_NEAR(r.second[5], expected / cw, 1e-6);
 }
@@ -138,7 +138,7 @@ TEST(ElectrolyteSweeps, ConcentrationAt25UsesTheFileConstants)
     const auto r = CalculateElectrolyte(data, in);
     ASSERT_TRUE(r.messages.empty());
     const double k1 = data.find("KCl")->k1Molal;
-    EXPECT_NEAR(r.value.back(), 258.9 * std::exp(-k1) * 1000 / 1002.9608, 1e-3);
+    EXPECT_NEAR(r.value.back(), 258.9 * std::exp(-k1), 1e-3);
     EXPECT_NEAR(r.second.back(), r.value.back() / 258.9, 1e-12);
 }
 
@@ -169,11 +169,11 @@ TEST(ElectrolyteSweeps, ConcentrationAtAnotherTemperatureInterpolatesTheSection)
     auto r = CalculateElectrolyte(data, in);
     ASSERT_TRUE(r.messages.empty());
     const double l = 0.5 * ((5.8 - 0.3 * 0.5) + (5.6 - 0.25 * 0.5));
-    EXPECT_NEAR(r.value[0], std::exp(l) * 1000 / SpecificVolumeAtPressure(15.0, 1.0), 1e-9);
+    EXPECT_NEAR(r.value[0], std::exp(l), 1e-9);
 
     in.temEnd = "20"; // a line of its own
     r = CalculateElectrolyte(data, in);
-    EXPECT_NEAR(r.value[0], std::exp(5.6 - 0.125) * 1000 / SpecificVolumeAtPressure(20.0, 1.0), 1e-9);
+    EXPECT_NEAR(r.value[0], std::exp(5.6 - 0.125), 1e-9);
 
     in.concStart = "0.6"; // above the section's limit of 0.5 mol/kg
     r = CalculateElectrolyte(data, in);

@@ -48,20 +48,34 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, PureWaterPointTest,
             "benson_krause_0C", PureWaterModel::GarciaGordon, 0, 1, 100, SolubilityUnit::Micromol, 456.920, -1, 5e-4 },
         PointCase { "tabular_0C_760", PureWaterModel::Tabular, 0, 1, 100, SolubilityUnit::Micromol, 454.210, -1, 5e-4 },
         PointCase { "millero_rh50", PureWaterModel::Millero, 25, 1, 50, SolubilityUnit::Micromol, 263.746, -1, 5e-4 },
-        // 519.905 per litre as worked; per kg it is 2 × 259.6836 = 519.367 (the worked
-        // per-kg figure 519.373 does not follow from its own per-litre value and V).
+        // 2 atm: per kg 2 × 259.6836 = 519.367; per litre × ρ(25 °C, 2 atm) = 997.0938
+        // kg/m³ (UNESCO 1981 secant bulk modulus of pure water), 517.858.
         PointCase {
-            "millero_2bar", PureWaterModel::Millero, 25, 2, 100, SolubilityUnit::Micromol, 519.367, 519.905, 5e-4 },
+            "millero_2bar", PureWaterModel::Millero, 25, 2, 100, SolubilityUnit::Micromol, 519.367, 517.858, 5e-4 },
         PointCase { "millero_mg", PureWaterModel::Millero, 25, 1, 100, SolubilityUnit::Mg, 8.310, -1, 5e-4 },
         PointCase { "millero_ml", PureWaterModel::Millero, 25, 1, 100, SolubilityUnit::Ml, 5.815, -1, 5e-4 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CorrectSolubility, AppliesHumidityPressureUnitAndVolume)
+TEST(CorrectSolubility, AppliesHumidityPressureAndUnitPerKilogram)
 {
-    // 2 atm, RH 100, µmol: 259.684 · 2 · 1000 / V(25, 2) with V = 998.965 cm³/kg.
-    EXPECT_NEAR(CorrectSolubility(SolubilityUnit::Micromol, 2.0, 25.0, MilleroPureWater(298.15), 100.0), 519.905, 5e-4);
-    // At 1 atm the volume factor is 1000 / 1002.9608.
-    EXPECT_NEAR(CorrectSolubility(SolubilityUnit::Micromol, 1.0, 25.0, 258.9, 100.0), 258.9 * 1000 / 1002.9608, 1e-3);
+    // 2 atm, RH 100, µmol: 259.684 · 2, per kg as the tabs label it (no volume factor).
+    EXPECT_NEAR(CorrectSolubility(SolubilityUnit::Micromol, 2.0, 25.0, MilleroPureWater(298.15), 100.0), 519.367, 5e-4);
+    EXPECT_NEAR(CorrectSolubility(SolubilityUnit::Micromol, 1.0, 25.0, 258.9, 100.0), 258.9, 1e-12);
+    EXPECT_NEAR(CorrectSolubility(SolubilityUnit::Mg, 1.0, 25.0, 258.9, 50.0),
+        258.9 * (1 + 50 * WaterVaporPressure(25.0) * 0.01 / 760) * 0.0319988, 1e-12);
+}
+
+TEST(PureWaterPoint, PerLitreIsBelowPerKilogramUnderPressure)
+{
+    // At 2 atm water still weighs less than 1 kg per litre at these temperatures,
+    // so a litre holds less O2 than a kilogram: the extra atmosphere raises the
+    // density by only 46 ppm at 25 °C (997.048 → 997.094 kg/m³).
+    for (auto model : { PureWaterModel::Millero, PureWaterModel::GarciaGordon })
+        for (double t : { 0.0, 25.0, 40.0 }) {
+            const auto v = PureWaterPoint<double>(model, t + kKelvinOffset, 2.0, 100.0, SolubilityUnit::Micromol);
+            EXPECT_LT(v.perLitre, v.perKg) << int(model) << " " << t;
+            EXPECT_NEAR(v.perLitre / v.perKg, WaterDensityAtPressure(t, 2.0) / 1000, 1e-12);
+        }
 }
 
 TEST(PureWaterSweep, TemperatureSweepOfElevenRowsEndsAt25)

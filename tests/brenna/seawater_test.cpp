@@ -40,23 +40,23 @@ TEST_P(SeawaterTableTest, HoldsTellingValue)
     EXPECT_NEAR(Lookup(c), c.expected, c.tolerance) << c.table << " S " << c.s << " t " << c.t;
 }
 
-// The telling rows of the three tables. S 40, t 0 reads 346.2 in the older
-// table; the equation gives 346.27, stored as 346.3.
+// The telling rows of the three tables: O2 in µmol per kg of sea water from the
+// µmol/kg combined fit of Garcia & Gordon (1992), one decimal.
 INSTANTIATE_TEST_SUITE_P(TellingValues, SeawaterTableTest,
-    ::testing::Values(TableCase { "gg", 0, 0, 456.6, 1e-9 }, TableCase { "gg", 0, 10, 352.6, 1e-9 },
-        TableCase { "gg", 0, 20, 283.9, 1e-9 }, TableCase { "gg", 0, 30, 235.9, 1e-9 },
-        TableCase { "gg", 0, 40, 200.4, 1e-9 }, TableCase { "gg", 20, 0, 397.7, 1e-9 },
-        TableCase { "gg", 20, 10, 310.4, 1e-9 }, TableCase { "gg", 20, 20, 252.3, 1e-9 },
-        TableCase { "gg", 20, 30, 211.4, 1e-9 }, TableCase { "gg", 20, 40, 180.8, 1e-9 },
-        TableCase { "gg", 40, 0, 346.2, 0.1 + 1e-9 }, TableCase { "gg", 40, 10, 273.2, 1e-9 },
-        TableCase { "gg", 40, 20, 224.1, 1e-9 }, TableCase { "gg", 40, 30, 189.3, 1e-9 },
-        TableCase { "gg", 40, 40, 163.1, 1e-9 }, TableCase { "hyper", 0, 0, 456.6, 1e-9 },
-        TableCase { "hyper", 0, 25, 257.9, 1e-9 }, TableCase { "hyper", 0, 50, 172.2, 1e-9 },
-        TableCase { "hyper", 0, 100, 64.3, 1e-9 }, TableCase { "hyper", 100, 0, 228.1, 1e-9 },
-        TableCase { "hyper", 100, 25, 145.8, 1e-9 }, TableCase { "hyper", 100, 50, 106.2, 1e-9 },
-        TableCase { "hyper", 100, 100, 45.8, 1e-9 }, TableCase { "hyper", 200, 0, 113.5, 1e-9 },
-        TableCase { "hyper", 200, 25, 82.2, 1e-9 }, TableCase { "hyper", 200, 50, 65.3, 1e-9 },
-        TableCase { "hyper", 200, 100, 32.4, 1e-9 }, TableCase { "density", 0, 0, 0.9998, 1e-12 },
+    ::testing::Values(TableCase { "gg", 0, 0, 456.7, 1e-9 }, TableCase { "gg", 0, 10, 352.7, 1e-9 },
+        TableCase { "gg", 0, 20, 284.4, 1e-9 }, TableCase { "gg", 0, 30, 236.9, 1e-9 },
+        TableCase { "gg", 0, 40, 201.9, 1e-9 }, TableCase { "gg", 20, 0, 391.4, 1e-9 },
+        TableCase { "gg", 20, 10, 305.7, 1e-9 }, TableCase { "gg", 20, 20, 249.0, 1e-9 },
+        TableCase { "gg", 20, 30, 209.2, 1e-9 }, TableCase { "gg", 20, 40, 179.6, 1e-9 },
+        TableCase { "gg", 40, 0, 335.4, 1e-9 }, TableCase { "gg", 40, 10, 265.0, 1e-9 },
+        TableCase { "gg", 40, 20, 217.9, 1e-9 }, TableCase { "gg", 40, 30, 184.6, 1e-9 },
+        TableCase { "gg", 40, 40, 159.7, 1e-9 }, TableCase { "hyper", 0, 0, 456.7, 1e-9 },
+        TableCase { "hyper", 0, 25, 258.7, 1e-9 }, TableCase { "hyper", 0, 50, 174.3, 1e-9 },
+        TableCase { "hyper", 0, 100, 66.4, 1e-9 }, TableCase { "hyper", 100, 0, 210.9, 1e-9 },
+        TableCase { "hyper", 100, 25, 135.8, 1e-9 }, TableCase { "hyper", 100, 50, 100.0, 1e-9 },
+        TableCase { "hyper", 100, 100, 43.6, 1e-9 }, TableCase { "hyper", 200, 0, 97.1, 1e-9 },
+        TableCase { "hyper", 200, 25, 71.1, 1e-9 }, TableCase { "hyper", 200, 50, 57.2, 1e-9 },
+        TableCase { "hyper", 200, 100, 28.6, 1e-9 }, TableCase { "density", 0, 0, 0.9998, 1e-12 },
         TableCase { "density", 0, 25, 0.997, 1e-12 }, TableCase { "density", 0, 50, 0.9881, 1e-12 },
         TableCase { "density", 0, 100, 0.9692, 1e-12 }, TableCase { "density", 35, 0, 1.0281, 1e-12 },
         TableCase { "density", 35, 25, 1.0233, 1e-12 }, TableCase { "density", 35, 50, 1.0136, 1e-12 },
@@ -75,16 +75,19 @@ TEST(GarciaGordon, ReproducesThePapersCheckValues)
 
 TEST(GarciaGordon, EveryTableCellIsTheEquationToOneDecimal)
 {
+    // Both O2 tables hold the µmol/kg combined fit at every grid node to their
+    // one stored decimal; the density table EOS-80 to four.
     for (int s = 0; s <= 40; ++s)
         for (int t = 0; t <= 40; ++t)
             ASSERT_NEAR(GarciaGordonTable(double(s), double(t)),
-                GarciaGordonEquation(kGarciaGordonCombinedMlL, s, t) * kMicromolPerMlO2, 0.05 + 1e-9)
+                GarciaGordonEquation(kGarciaGordonCombinedUmolKg, s, t), 0.05 + 1e-9)
                 << "S " << s << " t " << t;
     for (int s = 0; s <= 200; s += 5)
         for (int t = 0; t <= 100; t += 5) {
             ASSERT_NEAR(SeawaterDensityTable(double(s), double(t)), Eos80Density(s, t) / 1000, 5e-5 + 1e-12);
-            ASSERT_NEAR(HypersalineTable(double(s), double(t)),
-                GarciaGordonEquation(kGarciaGordonCombinedUmolKg, s, t) * Eos80Density(s, t) / 1000, 0.05 + 1e-9);
+            ASSERT_NEAR(HypersalineTable(double(s), double(t)), GarciaGordonEquation(kGarciaGordonCombinedUmolKg, s, t),
+                0.05 + 1e-9)
+                << "S " << s << " t " << t;
         }
 }
 
@@ -98,14 +101,48 @@ SeawaterInputs Seawater(SeawaterMethod method, const char* start, const char* en
     return in;
 }
 
+TEST(GarciaGordon, SeaWaterPerKilogramAndPerLitre)
+{
+    // 760 mm Hg, RH 100, µmol: the tab shows µmol per kg of sea water; Garcia &
+    // Gordon (1992) give 274.646 µmol/kg at S 35, 10 °C (combined fit).
+    auto in = Seawater(SeawaterMethod::GarciaGordon, "35", "35", "Single point");
+    in.temperature = "10";
+    auto r = CalculateSeawater<BrennaRules>(in);
+    ASSERT_TRUE(r.messages.empty());
+    ASSERT_EQ(r.value.size(), 1u);
+    EXPECT_NEAR(r.value[0], 274.646, 0.05);
+    // Per litre: × the EOS-80 density of sea water, 1.02695 kg/l at S 35, 10 °C.
+    EXPECT_NEAR(Eos80Density(35, 10), 1026.95, 5e-3);
+    EXPECT_NEAR(PerLitreOfSeawater(r.value[0], 35.0, 10.0), 274.646 * 1.02695, 0.06);
+
+    in.temperature = "25";
+    r = CalculateSeawater<BrennaRules>(in);
+    ASSERT_EQ(r.value.size(), 1u);
+    EXPECT_NEAR(r.value[0], GarciaGordonEquation(kGarciaGordonCombinedUmolKg, 35, 25), 0.5);
+}
+
+TEST(GarciaGordon, PerLitreIsThePapersVolumeFitWithTheDensity)
+{
+    // Garcia & Gordon (1992) fit the same data per volume (mL/L, × 44.6596 µmol/mL)
+    // and per mass (µmol/kg); µmol/kg × the EOS-80 density gives the first within
+    // 0.1 % over the whole range: the per-litre figure carries the density.
+    for (int s = 0; s <= 40; s += 5)
+        for (int t = 0; t <= 40; t += 5) {
+            const double perLitre = GarciaGordonEquation(kGarciaGordonCombinedMlL, s, t) * kMicromolPerMlO2;
+            EXPECT_NEAR(
+                PerLitreOfSeawater(GarciaGordonTable(double(s), double(t)), double(s), double(t)) / perLitre, 1.0, 1e-3)
+                << "S " << s << " t " << t;
+        }
+}
+
 TEST(Seawater, MilleroDataAtSalinity35)
 {
-    // C = 259 − 57.9082 + 5.6595 = 206.751; V = 206.751 · 1000 / V(25, 1) = 206.141.
+    // C = 259 − 57.9082 + 5.6595 = 206.751 µmol per kg of sea water, shown as it is.
     const auto r = CalculateSeawater<BrennaRules>(Seawater(SeawaterMethod::MilleroData, "35", "35", "Single point"));
     ASSERT_TRUE(r.messages.empty());
     ASSERT_EQ(r.value.size(), 1u);
-    EXPECT_NEAR(r.value[0], 206.141, 5e-4);
-    EXPECT_NEAR(r.second[0], 206.141 / 258.9, 1e-5);
+    EXPECT_NEAR(r.value[0], 206.751, 5e-4);
+    EXPECT_NEAR(r.second[0], 206.751 / 258.9, 1e-5);
 }
 
 TEST(Seawater, MilleroDataAt20DegreesComputesAt25)
@@ -117,7 +154,7 @@ TEST(Seawater, MilleroDataAt20DegreesComputesAt25)
     EXPECT_EQ(r.messages[0].text, "Calculation available only for 25 degrees Celsium");
     EXPECT_FALSE(r.messages[0].stops);
     EXPECT_EQ(r.writtenBack, "25");
-    EXPECT_NEAR(r.value[0], 206.141, 5e-4);
+    EXPECT_NEAR(r.value[0], 206.751, 5e-4);
 }
 
 TEST(Seawater, GarciaGordonBeyond40StopsAndHypersalineGoesTo200)
@@ -135,17 +172,19 @@ TEST(Seawater, GarciaGordonBeyond40StopsAndHypersalineGoesTo200)
     r = CalculateSeawater<BrennaRules>(in);
     ASSERT_TRUE(r.messages.empty());
     ASSERT_EQ(r.value.size(), 11u);
-    // 760 mm Hg, RH 100: the table value at (200, 25) with the volume factor.
-    EXPECT_NEAR(r.value.back(), 82.2 * 1000 / SpecificVolumeAtPressure(25.0, 1.0), 1e-9);
-    EXPECT_NEAR(r.second.back(), 82.2 / 257.9, 1e-3);
+    // 760 mm Hg, RH 100: the table value at (200, 25), µmol per kg of brine.
+    EXPECT_NEAR(r.value.back(), 71.1, 1e-9);
+    EXPECT_NEAR(r.second.back(), 71.1 / 258.7, 1e-12);
 }
 
 TEST(Seawater, GarciaGordonRatioIsOverTheTableAtSalinityZero)
 {
     const auto r = CalculateSeawater<BrennaRules>(Seawater(SeawaterMethod::GarciaGordon, "0", "35", "5"));
     ASSERT_EQ(r.value.size(), 6u);
-    EXPECT_NEAR(r.value[0], GarciaGordonTable(0.0, 25.0) * 1000 / SpecificVolumeAtPressure(25.0, 1.0), 1e-9);
-    EXPECT_NEAR(r.second[0], r.value[0] / GarciaGordonTable(0.0, 25.0), 1e-12);
+    EXPECT_NEAR(r.value[0], GarciaGordonTable(0.0, 25.0), 1e-12);
+    EXPECT_NEAR(r.second[0], 1.0, 1e-12);
+    EXPECT_NEAR(r.value[5], 206.5, 1e-12); // S 35, 25 °C: the table as it stands
+    EXPECT_NEAR(r.second[5], 206.5 / 258.7, 1e-12);
 }
 
 TEST(Seawater, AswAtSalinityZeroHasNoIonPairing)
@@ -156,14 +195,15 @@ TEST(Seawater, AswAtSalinityZeroHasNoIonPairing)
 TEST(Seawater, PitzerMilleroAgreesWithGarciaGordonAtSalinity35)
 {
     // Two independent descriptions of O2 in sea water at 25 °C: the ion-interaction
-    // model and the fit of measured solubilities agree within 3.5 % (2.9 % ASW, 2.1 % SSWE).
+    // model gives µmol per kg of water, the fit of measured solubilities µmol per
+    // kg of sea water, which holds about 1 − S/1000 kg of water. So compared they
+    // agree within 2 % (1.9 % ASW, 1.1 % SSWE).
     for (auto standard : { SeawaterStandard::MilleroAsw, SeawaterStandard::Sswe }) {
         auto in = Seawater(SeawaterMethod::PitzerMillero, "35", "35", "Single point");
         in.standard = standard;
         const auto r = CalculateSeawater<BrennaRules>(in);
         ASSERT_EQ(r.value.size(), 1u);
-        const double gg = GarciaGordonTable(35.0, 25.0) * 1000 / SpecificVolumeAtPressure(25.0, 1.0);
-        EXPECT_NEAR(r.value[0] / gg, 1.0, 0.035) << int(standard);
+        EXPECT_NEAR(r.value[0] * (1 - 35.0 / 1000) / GarciaGordonTable(35.0, 25.0), 1.0, 0.02) << int(standard);
     }
 }
 
@@ -208,7 +248,7 @@ TEST(Seawater, SurfaceOfMethod2IsOverSalinityAndPressure)
     const auto axes = SeawaterSurfaceAxes(in, *surface, 0.1, 0.1);
     EXPECT_EQ(axes.title, "Oxygen  solubility in sea water (micromol/kg water) from s and p");
     EXPECT_EQ(axes.y.name, "p, mm Hg");
-    EXPECT_NEAR(SeawaterSurface(*surface, 35.f, 760.f), 206.141f, 0.01f);
+    EXPECT_NEAR(SeawaterSurface(*surface, 35.f, 760.f), 206.751f, 0.01f);
 }
 
 TEST(Fluid, MilligramsPerKgOfMagnesium)
@@ -229,7 +269,7 @@ TEST(Fluid, TemperatureOutsideRangeIsResetTo25)
     EXPECT_EQ(r.writtenBack, "25");
     ASSERT_EQ(r.value.size(), 11u);
     EXPECT_EQ(r.column0[0], "0.05282");
-    // At 25 °C the ratio is the volume-corrected value over Cw(298.15).
+    // At 25 °C the ratio is the corrected value over Cw(298.15).
     EXPECT_NEAR(r.second[0], r.value[0] / MilleroPureWater(298.15), 1e-12);
 }
 
@@ -244,7 +284,7 @@ TEST(Fluid, PureWaterGivesTheReferenceSolubility)
     in.points = "Single point";
     const auto r = CalculateFluid(in);
     ASSERT_EQ(r.value.size(), 1u);
-    EXPECT_NEAR(r.value[0], 258.9 * 1000 / SpecificVolumeAtPressure(25.0, 1.0), 1e-6);
+    EXPECT_NEAR(r.value[0], 258.9, 1e-6); // µmol per kg of water, no volume factor
 }
 
 TEST(Fluid, BelowZeroTheTabulatedTermsExtendTheirFirstInterval)
@@ -265,8 +305,8 @@ TEST(ResultText, MilleroDataIsShownWithOneDecimal)
 {
     const auto r = CalculateSeawater<BrennaRules>(Seawater(SeawaterMethod::MilleroData, "35", "35", "Single point"));
     const auto [d1, d2] = SeawaterDecimals(SeawaterMethod::MilleroData);
-    EXPECT_EQ(ResultText(r.value[0], d1), "206.1");
-    EXPECT_EQ(ResultText(r.second[0], d2), "0.7962");
+    EXPECT_EQ(ResultText(r.value[0], d1), "206.8");
+    EXPECT_EQ(ResultText(r.second[0], d2), "0.7986");
     EXPECT_EQ(ResultText(9.9996, 3), "10.000");
 }
 

@@ -38,7 +38,7 @@ TEST(VeltraneWater, PropertiesAtTwoBar)
     EXPECT_EQ(row[0], 25.0);
     EXPECT_NEAR(row[1], 997.0480, 5e-5);
     EXPECT_NEAR(row[2], 23.777, 5e-4);
-    EXPECT_NEAR(row[3], 998.9650, 5e-5);
+    EXPECT_NEAR(row[3], 1002.9148, 5e-5);
 }
 
 TEST(VeltraneWater, AltitudeAndFormats)

@@ -24,7 +24,10 @@ TEST(Water, WorkedValues)
         { "vapour pressure 0 °C", WaterVaporPressure(0.0), 4.58, 1e-12 },
         { "vapour pressure 25 °C", WaterVaporPressure(25.0), 23.777, 5e-4 },
         { "specific volume 25 °C, 1 bar", SpecificVolumeAtPressure(25.0, 1.0), 1002.9608, 5e-5 },
-        { "specific volume 25 °C, 2 bar", SpecificVolumeAtPressure(25.0, 2.0), 998.9650, 5e-5 },
+        // One more atmosphere: V·(1 − p/K), K = 22 100.7 bar at 25 °C (UNESCO 1981).
+        { "specific volume 25 °C, 2 bar", SpecificVolumeAtPressure(25.0, 2.0), 1002.9148, 5e-5 },
+        { "density 25 °C, 2 bar", WaterDensityAtPressure(25.0, 2.0), 997.0937, 5e-5 },
+        { "bulk modulus 25 °C, 0 bar", PureWaterSecantBulkModulus(25.0, 0.0), 22100.72, 5e-3 },
         { "altitude 1000 m", AltitudePressureFactor(1000.0), 0.8861464, 5e-8 },
         { "altitude 0 m", AltitudePressureFactor(0.0), 1.0, 0.0 },
         // At P = 1 the specific volume is 10⁶/ρ exactly.
@@ -37,7 +40,25 @@ TEST(Water, WorkedValues)
 TEST(Water, SinglePrecisionFollowsTheSameFormulas)
 {
     EXPECT_NEAR(WaterDensity(25.0f), 997.0480f, 1e-3f);
-    EXPECT_NEAR(SpecificVolumeAtPressure(25.0f, 2.0f), 998.965f, 1e-2f);
+    EXPECT_NEAR(SpecificVolumeAtPressure(25.0f, 2.0f), 1002.915f, 1e-2f);
+}
+
+struct Compressibility {
+    double t; //!< °C
+    double kappa; //!< isothermal compressibility at 1 atm, 10⁻⁶ bar⁻¹
+};
+
+TEST(Water, VolumeChangePerAtmosphereIsTheMeasuredCompressibility)
+{
+    // Kell (1975), J. Chem. Eng. Data 20, 97-105: κT of liquid water at 1 atm.
+    // One atmosphere more (1.01325 bar) shrinks 1 kg by κT·V·1.01325 cm³.
+    for (const auto c :
+        { Compressibility { 0, 50.885 }, Compressibility { 25, 45.247 }, Compressibility { 50, 44.17 } }) {
+        const double v = SpecificVolumeAtPressure(c.t, 1.0);
+        const double change = v - SpecificVolumeAtPressure(c.t, 2.0);
+        const double measured = c.kappa * 1e-6 * 1.01325 * v;
+        EXPECT_NEAR(change / measured, 1.0, 0.05) << c.t << " °C";
+    }
 }
 
 TEST(SeriesExp, MatchesTheLibraryExponentialOverTheModelsRange)

@@ -35,7 +35,7 @@ TEST(GasTables, EveryCellIsTheEquationAtItsPrecision)
 {
     for (int s = 0; s <= 40; ++s) {
         for (int t = -1; t <= 40; ++t) {
-            const double o2 = gas::GarciaGordonEquation(gas::kGarciaGordonCombinedMlL, s, t) * gas::kMicromolPerMlO2;
+            const double o2 = gas::GarciaGordonEquation(gas::kGarciaGordonCombinedUmolKg, s, t);
             ASSERT_NEAR(GasTable(Gas::Oxygen, float(s), float(t)), o2, 0.0501) << s << " " << t;
             ASSERT_NEAR(GasTable(Gas::Nitrogen, float(s), float(t)), HammeEmerson(kN2, s, t), 0.0501);
             if (t >= 0) {
@@ -61,12 +61,13 @@ TEST_P(GasTellingTest, HoldsTellingValue)
     EXPECT_NEAR(GasTable(c.gas, c.s, c.t), c.value, c.tolerance) << int(c.gas) << " S " << c.s << " t " << c.t;
 }
 
-// The telling values of the three tables. Oxygen at S 0, t -1 °C is 469.9 by the
-// equation (an older table reads 468.9); S 40, t 0 °C is 346.3 (346.27).
+// The telling values of the three tables, all µmol per kg of sea water: oxygen
+// from the µmol/kg combined fit of Garcia & Gordon (1992), nitrogen and argon
+// from Hamme & Emerson (2004).
 INSTANTIATE_TEST_SUITE_P(TellingValues, GasTellingTest,
-    ::testing::Values(Telling { Gas::Oxygen, 0, -1, 469.9f, 1e-4f }, Telling { Gas::Oxygen, 0, 0, 456.6f, 1e-4f },
-        Telling { Gas::Oxygen, 0, 20, 283.9f, 1e-4f }, Telling { Gas::Oxygen, 0, 40, 200.4f, 1e-4f },
-        Telling { Gas::Oxygen, 40, 0, 346.2f, 0.1001f }, Telling { Gas::Oxygen, 40, 40, 163.1f, 1e-4f },
+    ::testing::Values(Telling { Gas::Oxygen, 0, -1, 470.0f, 1e-4f }, Telling { Gas::Oxygen, 0, 0, 456.7f, 1e-4f },
+        Telling { Gas::Oxygen, 0, 20, 284.4f, 1e-4f }, Telling { Gas::Oxygen, 0, 40, 201.9f, 1e-4f },
+        Telling { Gas::Oxygen, 40, 0, 335.4f, 1e-4f }, Telling { Gas::Oxygen, 40, 40, 159.7f, 1e-4f },
         Telling { Gas::Nitrogen, 0, -1, 853.1f, 1e-4f }, Telling { Gas::Nitrogen, 0, 0, 830.5f, 1e-4f },
         Telling { Gas::Nitrogen, 0, 20, 537.4f, 1e-4f }, Telling { Gas::Nitrogen, 0, 40, 400.0f, 1e-4f },
         Telling { Gas::Nitrogen, 40, 0, 596.9f, 1e-4f }, Telling { Gas::Nitrogen, 40, 40, 309.2f, 1e-4f },
@@ -87,7 +88,7 @@ TEST(ComputeAirGas, OxygenAtSalinityZeroAndInterpolatedTemperature)
     in.points = 1;
     auto table = ComputeAirGas(in);
     ASSERT_EQ(table.rows[1].size(), 1u);
-    EXPECT_FLOAT_EQ(table.rows[1][0], 456.6f);
+    EXPECT_FLOAT_EQ(table.rows[1][0], 456.7f);
     EXPECT_FLOAT_EQ(table.rows[2][0], 1.f);
 
     in.temperature = 25.5f;
@@ -109,10 +110,10 @@ TEST(ComputeAirGas, AirIsTheMassSumOfItsParts)
     ASSERT_EQ(table.rows[4].size(), 3u);
     // Air of the default composition: each gas at its own table value.
     EXPECT_FLOAT_EQ(table.rows[4][0], 830.5f);
-    EXPECT_FLOAT_EQ(table.rows[5][0], 456.6f);
+    EXPECT_FLOAT_EQ(table.rows[5][0], 456.7f);
     EXPECT_FLOAT_EQ(table.rows[6][0], 22.3f);
     const float mean = (0.7808f * 28.014f + 0.2095f * 31.9988f + 0.0093f * 39.948f) * 0.001f;
-    const float air = (830.5f * 28.014f + 456.6f * 31.9988f + 22.3f * 39.948f) * 0.001f / mean;
+    const float air = (830.5f * 28.014f + 456.7f * 31.9988f + 22.3f * 39.948f) * 0.001f / mean;
     EXPECT_NEAR(table.rows[1][0], air, 1e-2f);
     EXPECT_FLOAT_EQ(table.rows[2][0], 1.f);
     EXPECT_LT(table.rows[2][2], 1.f);
@@ -266,7 +267,7 @@ TEST(AirGasSurface, TitleAndPointValue)
     EXPECT_EQ(p.y.from, 1);
     EXPECT_EQ(p.y.to, 1.9);
     in.start = in.end = 0; // the salinity of a t-p surface is the end salinity
-    EXPECT_FLOAT_EQ(AirGasSurface(in, 0.f, 1.f), 456.6f);
+    EXPECT_FLOAT_EQ(AirGasSurface(in, 0.f, 1.f), 456.7f);
 }
 
 TEST(WelkinOxygen, SinglePrecisionPureWaterAndSeawater)
@@ -294,7 +295,7 @@ TEST(WelkinOxygen, SinglePrecisionPureWaterAndSeawater)
     auto s = welkin::CalculateSeawater(sw);
     EXPECT_TRUE(s.messages.empty()); // within half a degree of 25
     EXPECT_EQ(s.writtenBack, "25");
-    EXPECT_NEAR(s.value[0], 206.141f, 2e-3f);
+    EXPECT_NEAR(s.value[0], 206.751f, 2e-3f);
     sw.kelvin = true;
     sw.temperature = "290";
     s = welkin::CalculateSeawater(sw);

@@ -1,8 +1,8 @@
 #pragma once
-// Oxygen solubility in pure water in contact with air: the three models, and the
-// humidity, pressure, unit and per-litre steps (CorrectSolubility) that every
-// oxygen calculation of Brenna and Welkin ends with. Templates on the number
-// type: Welkin evaluates them in single precision.
+// Oxygen solubility in pure water in contact with air: the three models, the
+// humidity, pressure and unit steps (CorrectSolubility) that every oxygen
+// calculation of Brenna and Welkin ends with, and the per-litre figure.
+// Templates on the number type: Welkin evaluates them in single precision.
 
 #include "common/model/gas_units.h"
 #include "common/model/water.h"
@@ -74,15 +74,21 @@ Real InSolubilityUnit(SolubilityUnit unit, Real c)
     return c;
 }
 
-//! A solubility C (µmol/kg at one reference unit, water-saturated air) at the
-//! pressure pRef, humidity RH, in the output unit, per litre of water (the
-//! volume factor of SpecificVolumeAtPressure at t °C and pRef).
+//! A solubility C (µmol per kg of water or solution, at one reference unit of
+//! water-saturated air) at the pressure pRef and humidity RH, in the output
+//! unit, still per kg: the figure the sea-water, fluid and electrolyte tabs show
+//! as mg/kg, ml/kg or µmol/kg.
 template <class Real>
 Real CorrectSolubility(SolubilityUnit unit, Real pRef, Real t, Real c, Real rh)
 {
-    const Real v = SpecificVolumeAtPressure(t, pRef);
-    const Real r = pRef * (c * HumidityFactor(t, rh));
-    return InSolubilityUnit(unit, r) * Real(1000) / v;
+    return InSolubilityUnit(unit, pRef * (c * HumidityFactor(t, rh)));
+}
+
+//! A solubility per kg of a liquid as one per litre of it; density in kg/m³.
+template <class Real>
+Real PerLitre(Real perKg, Real densityKgPerM3)
+{
+    return perKg * densityKgPerM3 / Real(1000);
 }
 
 template <class Real>
@@ -92,7 +98,8 @@ struct PureWaterValue {
 };
 
 //! O2 solubility in pure water per kg and per litre in the output unit, at T (K),
-//! pRef (reference units) and RH (%).
+//! pRef (reference units) and RH (%); per litre with the density of water at t
+//! and pRef (WaterDensityAtPressure).
 template <class Real>
 PureWaterValue<Real> PureWaterPoint(PureWaterModel model, Real T, Real pRef, Real rh, SolubilityUnit unit)
 {
@@ -101,7 +108,7 @@ PureWaterValue<Real> PureWaterPoint(PureWaterModel model, Real T, Real pRef, Rea
     if (model != PureWaterModel::Tabular)
         c = c * pRef;
     c = InSolubilityUnit(unit, c);
-    return { c, c * Real(1000) / SpecificVolumeAtPressure(t, pRef) };
+    return { c, PerLitre(c, WaterDensityAtPressure(t, pRef)) };
 }
 
 } // namespace veltrane::gas

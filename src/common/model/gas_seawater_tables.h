@@ -39,8 +39,9 @@ const Real* TableValues(const double (&values)[N])
 }
 } // namespace detail
 
-//! O2 in sea water at one atmosphere of water-saturated air, µmol/kg, S ‰ and
-//! t °C (0..40 both), Garcia & Gordon (1992) combined fit, from the 1 × 1 table.
+//! O2 in sea water at one atmosphere of water-saturated air, µmol per kg of sea
+//! water, S ‰ and t °C (0..40 both), Garcia & Gordon (1992) combined fit for
+//! µmol/kg, from the 1 × 1 table.
 template <class Real>
 Real GarciaGordonTable(Real s, Real t)
 {
@@ -49,8 +50,9 @@ Real GarciaGordonTable(Real s, Real t)
     return TableInterpolate(view, s, t, 1);
 }
 
-//! O2 in sea water and brines, µmol/kg × kg/l, S 0..200 ‰, t 0..100 °C (step 5),
-//! Garcia & Gordon (1992) combined fit times the EOS-80 density, extrapolated.
+//! O2 in sea water and brines, µmol per kg of solution, S 0..200 ‰, t 0..100 °C
+//! (step 5), Garcia & Gordon (1992) combined fit for µmol/kg, extrapolated
+//! beyond S 42 and t 40 °C.
 template <class Real>
 Real HypersalineTable(Real s, Real t)
 {
@@ -66,6 +68,14 @@ Real SeawaterDensityTable(Real s, Real t)
     const TableView<Real> view { detail::TableValues<Real>(kSeawaterDensityValues), kHypersalineRows,
         kHypersalineColumns };
     return TableInterpolate(view, s, t, 5);
+}
+
+//! A solubility per kg of sea water at S ‰ and t °C as one per litre of it,
+//! with the EOS-80 density of the table above.
+template <class Real>
+Real PerLitreOfSeawater(Real perKg, Real s, Real t)
+{
+    return perKg * SeawaterDensityTable(s, t);
 }
 
 } // namespace veltrane::gas

@@ -32,13 +32,39 @@ Real WaterVaporPressure(Real t)
         + Real(2.4976e-6) * t * t * t * t + Real(1.9077e-8) * t * t * t * t * t;
 }
 
-//! Volume of 1 kg of water at t °C under P (the programs' "bar", 1 atm), cm³.
-//! At P = 1 it is 10⁶/ρ; 1000 divided by it is the volume factor in kg/l.
+//! Secant bulk modulus of pure water, bar, at t °C and an applied pressure
+//! pBar (bar above one atmosphere): K = Kw(t) + Aw(t)·p + Bw(t)·p², the
+//! pure-water terms of the UNESCO 1981 equation of state of seawater (Millero,
+//! Chen, Bradshaw & Schleicher 1980; Fofonoff & Millard 1983, UNESCO Tech. Pap.
+//! Mar. Sci. 44, eq. 19). V(p) = V(0)·(1 − p/K).
+template <class Real>
+Real PureWaterSecantBulkModulus(Real t, Real pBar)
+{
+    const Real kw = Real(19652.21) + Real(148.4206) * t - Real(2.327105) * t * t + Real(1.360477e-2) * t * t * t
+        - Real(5.155288e-5) * t * t * t * t;
+    const Real aw = Real(3.239908) + Real(1.43713e-3) * t + Real(1.16092e-4) * t * t - Real(5.77905e-7) * t * t * t;
+    const Real bw = Real(8.50935e-5) - Real(6.12293e-6) * t + Real(5.2787e-8) * t * t;
+    return kw + aw * pBar + bw * pBar * pBar;
+}
+
+//! Density of pure water at t °C under P (the programs' "bar", 1 atm), kg/m³:
+//! ρ(t)/(1 − p/K(t, p)) with p = P − 1 atm in bar (UNESCO 1981). Below one
+//! atmosphere (altitudes) the same equation is extended to negative p.
+template <class Real>
+Real WaterDensityAtPressure(Real t, Real p)
+{
+    const Real applied = (p - Real(1)) * Real(kStandardAtmosphereKPa / 100);
+    return WaterDensity(t) / (Real(1) - applied / PureWaterSecantBulkModulus(t, applied));
+}
+
+//! Volume of 1 kg of water at t °C under P (the programs' "bar", 1 atm), cm³:
+//! 10⁶ / WaterDensityAtPressure. At P = 1 it is 10⁶/ρ(t); under pressure it
+//! shrinks by the compressibility of the UNESCO 1981 equation of state, about
+//! 0.046 cm³/kg per atmosphere at 25 °C.
 template <class Real>
 Real SpecificVolumeAtPressure(Real t, Real p)
 {
-    return Real(1e6) / WaterDensity(t)
-        + (p - Real(1)) * (Real(7.69664) * t + Real(424.616208)) / (t - Real(179.420681));
+    return Real(1e6) / WaterDensityAtPressure(t, p);
 }
 
 //! Ratio of the air pressure at altitude h (m) to the sea-level pressure.
