@@ -80,7 +80,7 @@ TEST(Profile, RemovingAReactantMovesLaterOnesUp)
     EXPECT_EQ(RemoveReactantQuestion(p, 0).text, "This is not a reactant!");
     const Message ask = RemoveReactantQuestion(p, 1);
     EXPECT_EQ(ask.text, "Remove Ligand?");
-    EXPECT_EQ(ask.kind, MessageKind::Question);
+    EXPECT_EQ(ask.severity, Severity::Question);
     ASSERT_TRUE(RemoveReactant(p, 1));
     ASSERT_EQ(p.reactantCount, 2);
     EXPECT_EQ(p.reactants[0].name, "metal");
