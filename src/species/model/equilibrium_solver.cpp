@@ -164,7 +164,7 @@ void EquilibriumSolver::Substitute(int m)
     }
 }
 
-void EquilibriumSolver::PredictStart()
+bool EquilibriumSolver::PredictStart(double& startF)
 {
     // d(calculated total of j) = Σ_i A_ji δ_i + Σ_q P_jq δM_q must equal ΔT_j
     // less the change of the complexes by the fixed ln C: Σ_k S_jk c_k g_k,
@@ -178,7 +178,7 @@ void EquilibriumSolver::PredictStart()
             changed = true;
     }
     if (!changed)
-        return;
+        return false;
     for (int k = 0; k < complexCount; ++k) {
         const auto& sk = complexCoefficients[static_cast<std::size_t>(k)];
         double g = 0.0;
@@ -211,18 +211,17 @@ void EquilibriumSolver::PredictStart()
     for (int i = 0; i < nU; ++i) {
         auto& delta = m_b[static_cast<std::size_t>(i)];
         if (!(std::fabs(delta) <= kPredictionBound))
-            return;
+            return false;
         // A total of 0 (replaced by √tiny) is not resolved by the tolerance,
         // so nothing would correct a prediction of its free concentration.
         if (std::fabs(total[static_cast<std::size_t>(m_freeReactant[static_cast<std::size_t>(i)])]) <= kSqrtTiny)
             delta = 0.0;
     }
 
-    // Keep the prediction only when its residual is below that of the previous solution.
-    bool precipitation = false;
-    for (int s = 0; s < solidCount; ++s)
-        if (solidAmount[static_cast<std::size_t>(s)] != 0.0)
-            precipitation = true;
+    // Keep the prediction only when its residual is below that of the previous
+    // solution; the species and residuals of the prediction are then those the
+    // iteration starts with.
+    const bool precipitation = anySolid();
     ComputeSpecies();
     const double previousF = Evaluate(precipitation);
     m_savedX = freeConcentration;
@@ -238,10 +237,20 @@ void EquilibriumSolver::PredictStart()
         amount = std::max(0.0, amount + m_b[static_cast<std::size_t>(nU + q)]);
     }
     ComputeSpecies();
-    if (!(Evaluate(precipitation) < previousF)) {
-        freeConcentration = m_savedX;
-        solidAmount = m_savedM;
-    }
+    startF = Evaluate(precipitation);
+    if (startF < previousF && anySolid() == precipitation)
+        return true;
+    freeConcentration = m_savedX;
+    solidAmount = m_savedM;
+    return false;
+}
+
+bool EquilibriumSolver::anySolid() const
+{
+    for (int s = 0; s < solidCount; ++s)
+        if (solidAmount[static_cast<std::size_t>(s)] != 0.0)
+            return true;
+    return false;
 }
 
 void EquilibriumSolver::Finish()
@@ -289,12 +298,9 @@ int EquilibriumSolver::SolveEquilibrium()
         if (m_fixedSolid[static_cast<std::size_t>(s)])
             solidAmount[static_cast<std::size_t>(s)] = 0.0;
     }
-    if (predict && m_previousValid && m_previousFixed == fixed)
-        PredictStart();
-    bool precipitation = false;
-    for (int s = 0; s < solidCount; ++s)
-        if (solidAmount[static_cast<std::size_t>(s)] != 0.0)
-            precipitation = true;
+    double startF = 0.0;
+    bool evaluated = predict && m_previousValid && m_previousFixed == fixed && PredictStart(startF);
+    bool precipitation = anySolid();
     m_lastStepLn.fill(0.0);
     m_lastStepM.fill(0.0);
     iterations = 0;
@@ -309,8 +315,13 @@ int EquilibriumSolver::SolveEquilibrium()
         double f = 0.0;
         bool restart = false;
         for (;;) {
-            ComputeSpecies();
-            f = Evaluate(precipitation);
+            if (evaluated) {
+                f = startF; // the prediction's species and residuals
+                evaluated = false;
+            } else {
+                ComputeSpecies();
+                f = Evaluate(precipitation);
+            }
             if (iter > 1 && f > referenceF) {
                 if (!logStepTried) {
                     // The step X (1 + δ) changes a product of free concentrations

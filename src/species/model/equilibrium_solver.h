@@ -74,7 +74,8 @@ private:
     double Evaluate(bool precipitation);
     bool FactorAndSolve(int m);
     void Substitute(int m);
-    void PredictStart();
+    bool PredictStart(double& startF);
+    bool anySolid() const;
     void Finish();
 
     int m_freeCount = 0;
