@@ -166,10 +166,11 @@ void EquilibriumSolver::Substitute(int m)
 
 bool EquilibriumSolver::PredictStart(double& startF)
 {
-    // d(calculated total of j) = Σ_i A_ji δ_i + Σ_q P_jq δM_q must equal ΔT_j
-    // less the change of the complexes by the fixed ln C: Σ_k S_jk c_k g_k,
-    // g_k = Σ_f S_fk Δln C_f; a taken solid stays saturated: Σ_i P_is δ_i =
-    // −Σ_f P_fs Δln C_f. The solution is a tangent (Euler) step along the sweep.
+    // The residuals of the previous solution under the new fixed ln C and
+    // totals, to first order: R_i + ΔT_j − Σ_k S_jk c_k g_k with g_k =
+    // Σ_f S_fk Δln C_f, and v_s − Σ_f P_fs Δln C_f for a taken solid. The
+    // Newton system of the previous point, already factorised, turns them into
+    // a tangent (Euler) step along the sweep.
     const int nU = m_freeCount;
     bool changed = false;
     for (int j = 0; j < reactantCount; ++j) {
@@ -191,14 +192,14 @@ bool EquilibriumSolver::PredictStart(double& startF)
     }
     for (int i = 0; i < nU; ++i) {
         const auto j = static_cast<std::size_t>(m_freeReactant[static_cast<std::size_t>(i)]);
-        double b = total[j] - m_previousTotal[j];
+        double b = m_residual[static_cast<std::size_t>(i)] + total[j] - m_previousTotal[j];
         for (int k = 0; k < complexCount; ++k)
             b -= complexCoefficients[static_cast<std::size_t>(k)][j] * m_complexShift[static_cast<std::size_t>(k)];
         m_b[static_cast<std::size_t>(i)] = b;
     }
     for (int q = 0; q < m_factorTakenCount; ++q) {
         const auto& p = solidCoefficients[static_cast<std::size_t>(m_factorTaken[static_cast<std::size_t>(q)])];
-        double b = 0.0;
+        double b = m_saturation[static_cast<std::size_t>(q)];
         for (int j = 0; j < reactantCount; ++j) {
             const auto uj = static_cast<std::size_t>(j);
             if (fixed[uj])
@@ -206,6 +207,9 @@ bool EquilibriumSolver::PredictStart(double& startF)
         }
         m_b[static_cast<std::size_t>(nU + q)] = b;
     }
+    double previousF = 0.0; // the residual of the previous solution, to first order
+    for (int r = 0; r < nU + m_factorTakenCount; ++r)
+        previousF += m_b[static_cast<std::size_t>(r)] * m_b[static_cast<std::size_t>(r)];
     Substitute(nU + m_factorTakenCount);
     static const double kSqrtTiny = std::sqrt(kTiny);
     for (int i = 0; i < nU; ++i) {
@@ -222,8 +226,6 @@ bool EquilibriumSolver::PredictStart(double& startF)
     // solution; the species and residuals of the prediction are then those the
     // iteration starts with.
     const bool precipitation = anySolid();
-    ComputeSpecies();
-    const double previousF = Evaluate(precipitation);
     m_savedX = freeConcentration;
     m_savedM = solidAmount;
     for (int i = 0; i < nU; ++i) {
