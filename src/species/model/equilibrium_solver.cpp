@@ -55,6 +55,8 @@ void EquilibriumSolver::ClearState()
     iterations = 0;
     m_previousValid = false;
     m_factorValid = false;
+    m_predictNext = true;
+    m_predicted = false;
 }
 
 bool EquilibriumSolver::solidOfFixedReactants(int s) const
@@ -273,6 +275,9 @@ void EquilibriumSolver::Finish()
     for (int q = 0; sameSolids && q < m_takenCount; ++q)
         sameSolids = m_factorTaken[static_cast<std::size_t>(q)] == m_taken[static_cast<std::size_t>(q)];
     m_previousValid = status == kConverged && sameSolids;
+    // A point that one Newton step solved from the previous solution gains
+    // nothing from a prediction, so the next one starts there too.
+    m_predictNext = iterations >= 2 || (m_predicted && iterations == 0);
 }
 
 int EquilibriumSolver::SolveEquilibrium()
@@ -301,7 +306,8 @@ int EquilibriumSolver::SolveEquilibrium()
             solidAmount[static_cast<std::size_t>(s)] = 0.0;
     }
     double startF = 0.0;
-    bool evaluated = predict && m_previousValid && m_previousFixed == fixed && PredictStart(startF);
+    bool evaluated = predict && m_predictNext && m_previousValid && m_previousFixed == fixed && PredictStart(startF);
+    m_predicted = evaluated;
     bool precipitation = anySolid();
     m_lastStepLn.fill(0.0);
     m_lastStepM.fill(0.0);

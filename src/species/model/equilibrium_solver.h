@@ -5,11 +5,13 @@
 // as extra unknowns taken in when the solution is saturated with them. Mass
 // balances: T_j = X_j + Σ_k S_jk c_k + Σ_s P_js M_s, c_k = β_k Π_j C_j^S_jk;
 // saturation: lg SP_s = Σ_j P_js lg C_j. The symmetric Newton matrix is solved
-// by a root-free Cholesky (LDLᵀ) factorisation. Along a sweep each point starts
+// by a root-free Cholesky (LDLᵀ) factorisation. Along a sweep a point starts
 // from a first-order (Euler) prediction: the change of the free concentrations
 // and solid amounts with the fixed ln C and the totals, from the matrix
-// factorised at the previous point. All storage is fixed in size: a solve
-// allocates nothing.
+// factorised at the previous point; it falls back to the previous solution
+// when the prediction's residual is the larger, and after a point that one
+// Newton step solved from the previous solution. All storage is fixed in
+// size: a solve allocates nothing.
 
 #include <array>
 
@@ -51,8 +53,8 @@ public:
     std::array<double, kMaxSolids> saturationIndex {};
     int status = kConverged;
     int iterations = 0; // Newton steps taken in the last solve
-    //! Start each point from the first-order prediction along the sweep (on
-    //! by default; off, a point starts from the previous point's solution).
+    //! Start points from the first-order prediction along the sweep (on by
+    //! default; off, every point starts from the previous point's solution).
     bool predict = true;
 
     //! Loads the reactants, constants and active solids of a profile whose lg
@@ -99,6 +101,8 @@ private:
     std::array<double, kMaxReactants> m_previousLnC {};
     std::array<double, kMaxReactants> m_previousTotal {};
     bool m_factorValid = false;
+    bool m_predictNext = true;
+    bool m_predicted = false;
     int m_factorTakenCount = 0;
     std::array<int, kMaxSolids> m_factorTaken {};
     std::array<double, kMaxConstants> m_complexShift {};
