@@ -1,5 +1,6 @@
 #include "species/model/equilibrium_solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,9 @@ constexpr double kHalving = 0.5;
 constexpr int kMaxHalvings = 5;
 constexpr double kRejection = 1.001;
 constexpr int kMaxIterations = 999;
+// Largest change of any ln X that a prediction may make; a larger one (a jump
+// rather than a sweep step) is not tried.
+constexpr double kPredictionBound = 4.6;
 
 } // namespace
 
@@ -46,8 +50,22 @@ void EquilibriumSolver::ClearState()
     freeConcentration.fill(0.0);
     solidAmount.fill(0.0);
     complexConcentration.fill(0.0);
+    saturationIndex.fill(0.0);
     status = kConverged;
     iterations = 0;
+    m_previousValid = false;
+    m_factorValid = false;
+    m_predictNext = true;
+    m_predicted = false;
+}
+
+bool EquilibriumSolver::solidOfFixedReactants(int s) const
+{
+    const auto& p = solidCoefficients[static_cast<std::size_t>(s)];
+    for (int j = 0; j < reactantCount; ++j)
+        if (p[static_cast<std::size_t>(j)] != 0 && !fixed[static_cast<std::size_t>(j)])
+            return false;
+    return true;
 }
 
 void EquilibriumSolver::ComputeSpecies()
@@ -72,11 +90,16 @@ double EquilibriumSolver::Evaluate(bool precipitation)
     m_takenCount = 0;
     if (precipitation) {
         for (int s = 0; s < solidCount; ++s) {
+            if (m_fixedSolid[static_cast<std::size_t>(s)])
+                continue; // its saturation is set by the fixed reactants alone
             const auto& p = solidCoefficients[static_cast<std::size_t>(s)];
             double v = lnSP[static_cast<std::size_t>(s)];
             for (int j = 0; j < reactantCount; ++j)
                 v -= p[static_cast<std::size_t>(j)] * lnC[static_cast<std::size_t>(j)];
-            if (v < kSqrtEpsilon * lnSP[static_cast<std::size_t>(s)]
+            // A solid without amount is taken in only when the solution is
+            // supersaturated beyond the margin: a solution left exactly at
+            // saturation by a dissolved solid does not take it back in.
+            if (v < -kSqrtEpsilon * std::fabs(lnSP[static_cast<std::size_t>(s)])
                 || solidAmount[static_cast<std::size_t>(s)] > 0.0) {
                 m_taken[static_cast<std::size_t>(m_takenCount)] = s;
                 m_saturation[static_cast<std::size_t>(m_takenCount)] = v;
@@ -123,6 +146,13 @@ bool EquilibriumSolver::FactorAndSolve(int m)
             a[ur2][ur] = l / d;
         }
     }
+    Substitute(m);
+    return true;
+}
+
+void EquilibriumSolver::Substitute(int m)
+{
+    const auto& a = m_a;
     for (int r = 1; r < m; ++r)
         for (int t = 0; t < r; ++t)
             m_b[static_cast<std::size_t>(r)]
@@ -134,7 +164,120 @@ bool EquilibriumSolver::FactorAndSolve(int m)
             x -= a[static_cast<std::size_t>(t)][ur] * m_b[static_cast<std::size_t>(t)];
         m_b[ur] = x;
     }
-    return true;
+}
+
+bool EquilibriumSolver::PredictStart(double& startF)
+{
+    // The residuals of the previous solution under the new fixed ln C and
+    // totals, to first order: R_i + ΔT_j − Σ_k S_jk c_k g_k with g_k =
+    // Σ_f S_fk Δln C_f, and v_s − Σ_f P_fs Δln C_f for a taken solid. The
+    // Newton system of the previous point, already factorised, turns them into
+    // a tangent (Euler) step along the sweep.
+    const int nU = m_freeCount;
+    bool changed = false;
+    for (int j = 0; j < reactantCount; ++j) {
+        const auto uj = static_cast<std::size_t>(j);
+        if (fixed[uj] ? lnC[uj] != m_previousLnC[uj] : total[uj] != m_previousTotal[uj])
+            changed = true;
+    }
+    if (!changed)
+        return false;
+    for (int k = 0; k < complexCount; ++k) {
+        const auto& sk = complexCoefficients[static_cast<std::size_t>(k)];
+        double g = 0.0;
+        for (int j = 0; j < reactantCount; ++j) {
+            const auto uj = static_cast<std::size_t>(j);
+            if (fixed[uj] && sk[uj] != 0)
+                g += sk[uj] * (lnC[uj] - m_previousLnC[uj]);
+        }
+        m_complexShift[static_cast<std::size_t>(k)] = g * complexConcentration[static_cast<std::size_t>(k)];
+    }
+    for (int i = 0; i < nU; ++i) {
+        const auto j = static_cast<std::size_t>(m_freeReactant[static_cast<std::size_t>(i)]);
+        double b = m_residual[static_cast<std::size_t>(i)] + total[j] - m_previousTotal[j];
+        for (int k = 0; k < complexCount; ++k)
+            b -= complexCoefficients[static_cast<std::size_t>(k)][j] * m_complexShift[static_cast<std::size_t>(k)];
+        m_b[static_cast<std::size_t>(i)] = b;
+    }
+    for (int q = 0; q < m_factorTakenCount; ++q) {
+        const auto& p = solidCoefficients[static_cast<std::size_t>(m_factorTaken[static_cast<std::size_t>(q)])];
+        double b = m_saturation[static_cast<std::size_t>(q)];
+        for (int j = 0; j < reactantCount; ++j) {
+            const auto uj = static_cast<std::size_t>(j);
+            if (fixed[uj])
+                b -= p[uj] * (lnC[uj] - m_previousLnC[uj]);
+        }
+        m_b[static_cast<std::size_t>(nU + q)] = b;
+    }
+    double previousF = 0.0; // the residual of the previous solution, to first order
+    for (int r = 0; r < nU + m_factorTakenCount; ++r)
+        previousF += m_b[static_cast<std::size_t>(r)] * m_b[static_cast<std::size_t>(r)];
+    Substitute(nU + m_factorTakenCount);
+    static const double kSqrtTiny = std::sqrt(kTiny);
+    for (int i = 0; i < nU; ++i) {
+        auto& delta = m_b[static_cast<std::size_t>(i)];
+        if (!(std::fabs(delta) <= kPredictionBound))
+            return false;
+        // A total of 0 (replaced by √tiny) is not resolved by the tolerance,
+        // so nothing would correct a prediction of its free concentration.
+        if (std::fabs(total[static_cast<std::size_t>(m_freeReactant[static_cast<std::size_t>(i)])]) <= kSqrtTiny)
+            delta = 0.0;
+    }
+
+    // Keep the prediction only when its residual is below that of the previous
+    // solution; the species and residuals of the prediction are then those the
+    // iteration starts with.
+    const bool precipitation = anySolid();
+    m_savedX = freeConcentration;
+    m_savedM = solidAmount;
+    for (int i = 0; i < nU; ++i) {
+        auto& x = freeConcentration[static_cast<std::size_t>(i)];
+        x *= std::exp(m_b[static_cast<std::size_t>(i)]);
+        if (x < kTiny)
+            x = kTiny;
+    }
+    for (int q = 0; q < m_factorTakenCount; ++q) {
+        auto& amount = solidAmount[static_cast<std::size_t>(m_factorTaken[static_cast<std::size_t>(q)])];
+        amount = std::max(0.0, amount + m_b[static_cast<std::size_t>(nU + q)]);
+    }
+    ComputeSpecies();
+    startF = Evaluate(precipitation);
+    if (startF < previousF && anySolid() == precipitation)
+        return true;
+    freeConcentration = m_savedX;
+    solidAmount = m_savedM;
+    return false;
+}
+
+bool EquilibriumSolver::anySolid() const
+{
+    for (int s = 0; s < solidCount; ++s)
+        if (solidAmount[static_cast<std::size_t>(s)] != 0.0)
+            return true;
+    return false;
+}
+
+void EquilibriumSolver::Finish()
+{
+    for (int s = 0; s < solidCount; ++s) {
+        const auto& p = solidCoefficients[static_cast<std::size_t>(s)];
+        double lnIap = 0.0;
+        for (int j = 0; j < reactantCount; ++j)
+            lnIap += p[static_cast<std::size_t>(j)] * lnC[static_cast<std::size_t>(j)];
+        saturationIndex[static_cast<std::size_t>(s)] = (lnIap - lnSP[static_cast<std::size_t>(s)]) / std::numbers::ln10;
+    }
+    m_previousFixed = fixed;
+    m_previousLnC = lnC;
+    m_previousTotal = total;
+    // The prediction of the next point needs a factorisation that held the
+    // solids taken at this solution.
+    bool sameSolids = m_factorValid && m_factorTakenCount == m_takenCount;
+    for (int q = 0; sameSolids && q < m_takenCount; ++q)
+        sameSolids = m_factorTaken[static_cast<std::size_t>(q)] == m_taken[static_cast<std::size_t>(q)];
+    m_previousValid = status == kConverged && sameSolids;
+    // A point that one Newton step solved from the previous solution gains
+    // nothing from a prediction, so the next one starts there too.
+    m_predictNext = iterations >= 2 || (m_predicted && iterations == 0);
 }
 
 int EquilibriumSolver::SolveEquilibrium()
@@ -157,11 +300,16 @@ int EquilibriumSolver::SolveEquilibrium()
         ++m_freeCount;
     }
     const double tolerance = kEpsilon * sumSquares;
-    bool precipitation = false;
-    for (int s = 0; s < solidCount; ++s)
-        if (solidAmount[static_cast<std::size_t>(s)] != 0.0)
-            precipitation = true;
-    m_lastStepX.fill(0.0);
+    for (int s = 0; s < solidCount; ++s) {
+        m_fixedSolid[static_cast<std::size_t>(s)] = solidOfFixedReactants(s);
+        if (m_fixedSolid[static_cast<std::size_t>(s)])
+            solidAmount[static_cast<std::size_t>(s)] = 0.0;
+    }
+    double startF = 0.0;
+    bool evaluated = predict && m_predictNext && m_previousValid && m_previousFixed == fixed && PredictStart(startF);
+    m_predicted = evaluated;
+    bool precipitation = anySolid();
+    m_lastStepLn.fill(0.0);
     m_lastStepM.fill(0.0);
     iterations = 0;
 
@@ -171,20 +319,39 @@ int EquilibriumSolver::SolveEquilibrium()
     for (;;) {
         ++iter;
         int halvings = 0;
+        bool logStepTried = iter == 1;
         double f = 0.0;
         bool restart = false;
         for (;;) {
-            ComputeSpecies();
-            f = Evaluate(precipitation);
+            if (evaluated) {
+                f = startF; // the prediction's species and residuals
+                evaluated = false;
+            } else {
+                ComputeSpecies();
+                f = Evaluate(precipitation);
+            }
             if (iter > 1 && f > referenceF) {
+                if (!logStepTried) {
+                    // The step X (1 + δ) changes a product of free concentrations
+                    // to second order in δ; X e^δ does not. Steps along a
+                    // near-null direction of an ill-conditioned system (two
+                    // reactants bound almost wholly to one another) need it.
+                    logStepTried = true;
+                    for (int i = 0; i < nU; ++i) {
+                        const auto ui = static_cast<std::size_t>(i);
+                        if (m_lastStepLn[ui] != 0.0)
+                            freeConcentration[ui] = std::max(kTiny, m_stepBase[ui] * std::exp(m_lastStepLn[ui]));
+                    }
+                    continue;
+                }
                 ++halvings;
                 if (halvings <= kMaxHalvings) {
                     for (int i = 0; i < nU; ++i) {
-                        auto& x = freeConcentration[static_cast<std::size_t>(i)];
-                        auto& dx = m_lastStepX[static_cast<std::size_t>(i)];
-                        if (x != 0.0 && dx != 0.0) {
+                        const auto ui = static_cast<std::size_t>(i);
+                        auto& dx = m_lastStepLn[ui];
+                        if (dx != 0.0) {
                             dx *= kHalving;
-                            x -= dx;
+                            freeConcentration[ui] = std::max(kTiny, m_stepBase[ui] * std::exp(dx));
                         }
                     }
                     for (int s = 0; s < solidCount; ++s) {
@@ -208,6 +375,7 @@ int EquilibriumSolver::SolveEquilibrium()
         if (f <= tolerance && halvings == 0) {
             if (precipitation) {
                 status = kConverged;
+                Finish();
                 return status;
             }
             precipitation = true;
@@ -215,11 +383,13 @@ int EquilibriumSolver::SolveEquilibrium()
             f = Evaluate(precipitation);
             if (f <= tolerance) {
                 status = kConverged;
+                Finish();
                 return status;
             }
         }
         if (iter >= kMaxIterations) {
             status = kIterationLimit;
+            Finish();
             return status;
         }
         referenceF = kRejection * f;
@@ -254,9 +424,14 @@ int EquilibriumSolver::SolveEquilibrium()
         ++iterations;
         if (!FactorAndSolve(m)) {
             status = kSingular;
+            m_factorValid = false;
+            Finish();
             return status;
         }
         status = kConverged;
+        m_factorValid = true;
+        m_factorTakenCount = m_takenCount;
+        m_factorTaken = m_taken;
 
         double scale = 1.0;
         for (int i = 0; i < nU; ++i) {
@@ -267,13 +442,14 @@ int EquilibriumSolver::SolveEquilibrium()
                 scale = kStepBound / delta;
         }
 
-        m_lastStepX.fill(0.0);
+        m_lastStepLn.fill(0.0);
         m_lastStepM.fill(0.0);
         for (int i = 0; i < nU; ++i) {
             const auto ui = static_cast<std::size_t>(i);
             auto& x = freeConcentration[ui];
-            m_lastStepX[ui] = m_b[ui] * x * scale;
-            x += m_lastStepX[ui];
+            m_stepBase[ui] = x;
+            m_lastStepLn[ui] = m_b[ui] * scale;
+            x += m_lastStepLn[ui] * x;
             if (x < kTiny)
                 x = kTiny;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 
@@ -73,6 +74,9 @@ void runPoints(SpeciationProfile& profile, const SweepSettings& settings, double
     r.basisTotal.assign(static_cast<std::size_t>(points), 0.0);
     r.status.assign(static_cast<std::size_t>(points), kConverged);
     r.iterations.assign(static_cast<std::size_t>(points), 0);
+    r.saturationIndices.assign(static_cast<std::size_t>(points) * static_cast<std::size_t>(r.solids), 0.0);
+    for (int s = 0; s < r.solids; ++s)
+        r.solidOfFixedReactants[static_cast<std::size_t>(s)] = solver.solidOfFixedReactants(s);
     const int basis = r.basis();
 
     for (int p = 0; p < points; ++p) {
@@ -99,6 +103,10 @@ void runPoints(SpeciationProfile& profile, const SweepSettings& settings, double
         r.basisTotal[static_cast<std::size_t>(p)] = solver.total[static_cast<std::size_t>(basis)];
         r.status[static_cast<std::size_t>(p)] = solver.status;
         r.iterations[static_cast<std::size_t>(p)] = solver.iterations;
+        for (int s = 0; s < r.solids; ++s)
+            r.saturationIndices[static_cast<std::size_t>(p) * static_cast<std::size_t>(r.solids)
+                + static_cast<std::size_t>(s)]
+                = solver.saturationIndex[static_cast<std::size_t>(s)];
     }
 
     // A total of 0 was replaced by the solver; the replacement stays in the system.
@@ -244,6 +252,23 @@ std::vector<double> ViewRow(const SweepResults& results, View view, int p)
         }
     }
     return row;
+}
+
+std::string PointNote(const SweepResults& results, int p)
+{
+    std::string note;
+    for (int s = 0; s < results.solids; ++s) {
+        const double index = results.saturationIndex(p, s);
+        if (!results.solidOfFixedReactants[static_cast<std::size_t>(s)] || !(index > 0.0))
+            continue;
+        char value[32];
+        std::snprintf(value, sizeof value, "%.3f", index);
+        if (!note.empty())
+            note += "; ";
+        note += results.profile.solids[static_cast<std::size_t>(s)].name + " is supersaturated (saturation index "
+            + value + "), but all its reactants are fixed";
+    }
+    return note;
 }
 
 double LgDissolvedBasis(const SweepResults& results, int p)

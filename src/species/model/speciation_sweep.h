@@ -47,6 +47,12 @@ struct SweepResults {
     std::vector<double> basisTotal; // total of the basis reactant at each point, mol/l
     std::vector<int> status; // 1 converged, 2 iteration limit, 3 singular system
     std::vector<int> iterations; // Newton steps of each point
+    //! lg (ion activity product / SP) of every active solid at every point
+    //! (points × solids): 0 where a solid is present, below 0 where it is not.
+    std::vector<double> saturationIndices;
+    //! Active solids whose reactants are all fixed in this sweep: no amount,
+    //! only a saturation index.
+    std::array<bool, kMaxSolids> solidOfFixedReactants {};
 
     int width() const { return reactants + complexes + solids; }
     double x(int p) const { return x0 + p * step; }
@@ -58,6 +64,11 @@ struct SweepResults {
     double freeConcentration(int p, int reactant) const { return value(p, reactant); }
     double complexConcentration(int p, int k) const { return value(p, reactants + k); }
     double solidAmount(int p, int s) const { return value(p, reactants + complexes + s); }
+    double saturationIndex(int p, int s) const
+    {
+        return saturationIndices[static_cast<std::size_t>(p) * static_cast<std::size_t>(solids)
+            + static_cast<std::size_t>(s)];
+    }
     int basis() const { return settings.kind == SweepKind::Total ? settings.varied : settings.basis; }
     bool converged(int p) const { return status[static_cast<std::size_t>(p)] == kConverged; }
     bool empty() const { return points == 0; }
@@ -99,6 +110,10 @@ enum class View {
     Lg // lg of the stored values; NaN where a value is not positive
 };
 std::vector<double> ViewRow(const SweepResults& results, View view, int p);
+
+//! The note of point p: the solids of fixed reactants that are supersaturated
+//! there, with their saturation index; "" when there are none.
+std::string PointNote(const SweepResults& results, int p);
 
 //! lg S: lg of the basis reactant left in solution (free + Σ S_bk c_k over the
 //! positive terms) at point p.
