@@ -64,6 +64,20 @@ void warnUnconverged(const SweepResults& results, const Context& context)
     if (failed > 0)
         context.warn(std::to_string(failed) + " of " + std::to_string(results.points)
             + " points ended without convergence (status 2: iteration limit, 3: singular system)");
+    // A solid whose reactants are all fixed at a point takes no part there; say
+    // where such a solid would precipitate.
+    int noted = 0;
+    std::string first;
+    for (int p = 0; p < results.points; ++p) {
+        std::string note = PointNote(results, p);
+        if (note.empty())
+            continue;
+        if (noted++ == 0)
+            first = "point " + std::to_string(p + 1) + ": " + note;
+    }
+    if (noted > 0)
+        context.warn(std::to_string(noted) + " of " + std::to_string(results.points)
+            + " points hold a supersaturated solid of fixed reactants; first at " + first);
 }
 
 // 1-based reactant number of an option → 0-based index (range checked by the sweep).

@@ -70,6 +70,19 @@ TEST(SpeciesCli, OtherSweepsSolveAndImport)
     EXPECT_EQ(text.str(), "Acetic acid\r\n2\r\nligand\r\n   1.000000\r\n1\r\n4.757, 1, 1\r\n0\r\n");
 }
 
+TEST(SpeciesCli, ASolidOfFixedReactantsIsNamedWhereItWouldPrecipitate)
+{
+    // pZn sweep at pH 8: zincite's reactants (Zn and H) are both fixed, so it
+    // takes no part; the tool says where it is supersaturated (SI = 4.666 - pZn).
+    const Outcome run = runVeltrane("species sweep " + kExamples + "zinc_citrate.spc --px 1 2 9 --at-ph 8 --basis 2");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("without convergence"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("77 of 201 points hold a supersaturated solid of fixed reactants; first at point 1: "),
+        std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("(saturation index 2.666)"), std::string::npos) << run.err;
+}
+
 TEST(SpeciesCli, BadInputFailsWithAMessage)
 {
     const Outcome twelve = runVeltrane("species sweep fixtures/twelve_reactants.spc --ph 2 12");
