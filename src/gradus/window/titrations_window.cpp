@@ -374,7 +374,10 @@ void TTitrations::chooseSystem(int number)
 void TTitrations::AcidsBoxClick()
 {
     m_expLabel->hide();
-    (void)m_model.setDisplayComponent(0);
+    // Every system starts with the percentages of its first component (system 4: its metal).
+    m_displayAs->setText(QStringLiteral("&Display as % M"));
+    m_chartSpec->setAxisTitles(QStringLiteral("pH"),
+        m_acidsBox->currentRow() == 3 ? QStringLiteral("% of Metal") : QStringLiteral("% of ligand"));
     assignvalues();
     DisplayGraphs();
 }
@@ -383,7 +386,6 @@ void TTitrations::assignvalues()
 {
     const int number = std::clamp(m_acidsBox->currentRow() + 1, 1, kSystemCount);
     (void)m_model.selectSystem(number);
-    (void)m_model.setDisplayComponent(m_displayAs->text().contains(QStringLiteral("% L")) ? 1 : 0);
     for (int b = 0; b < kBarCount; ++b) {
         const Bar which = static_cast<Bar>(b);
         const bool shown = BarShown(which, number);
@@ -399,9 +401,6 @@ void TTitrations::assignvalues()
     }
     m_matchingAction->setEnabled(number == 2);
     m_displayAs->setEnabled(number != 4);
-    if (number == 4) {
-        m_displayAs->setText(QStringLiteral("&Display as % M"));
-    }
     showMatchingControls();
     m_systemText = ToQString(kSystemTexts[U(number - 1)]).trimmed();
     rebuildSeries();
@@ -496,7 +495,9 @@ void TTitrations::DisplayGraphs()
             marks.append(QPointF(SpeciesDistribution::pH(j), std::isfinite(y) ? y : 0.0));
         }
     m_specMarks->replace(marks);
-    m_chartSpec->setTitle(QString(17, QChar(' ')) + m_systemText);
+    const QString specTitle = QString(17, QChar(' ')) + m_systemText;
+    if (m_chartSpec->title() != specTitle)
+        m_chartSpec->setTitle(specTitle);
 
     // Titration chart: points 1..N.
     const TitrationCurve& calc = m_model.titration();
@@ -526,7 +527,9 @@ void TTitrations::DisplayGraphs()
     m_protonation->replace(protonationPoints);
     m_experimental->replace(experimentalPoints);
     m_titnMarks->replace(marks);
-    m_chartTitn->setBottomRange(0.0, TitrationCurve::degree(calc.steps));
+    const double lastDegree = TitrationCurve::degree(calc.steps);
+    if (m_chartTitn->bottomAxis()->max() != lastDegree)
+        m_chartTitn->setBottomRange(0.0, lastDegree);
 
     // ScrollBarK1 follows lg β of the first species; the hidden bar takes no part in system 4.
     if (system.number != 4) {
@@ -535,11 +538,14 @@ void TTitrations::DisplayGraphs()
             m_bars[U(static_cast<int>(Bar::K1))]->setValue(position);
     }
 
-    m_note->setText(unconverged == 0 ? QString()
-                                     : QStringLiteral("%1 point(s) did not converge within %2 Newton steps and show "
-                                                      "their last iterate (marked \u25c6).")
-                                           .arg(unconverged)
-                                           .arg(kIterationLimit));
+    const QString note
+        = (unconverged == 0 ? QString()
+                            : QStringLiteral("%1 point(s) did not converge within %2 Newton steps and show "
+                                             "their last iterate (marked \u25c6).")
+                                  .arg(unconverged)
+                                  .arg(kIterationLimit));
+    if (m_note->text() != note)
+        m_note->setText(note);
     drawPie(false);
 }
 
@@ -551,8 +557,12 @@ void TTitrations::drawPie(bool fromPieBar)
     }
     const int j = PiePoint(m_pieBar->value());
     const double pH = SpeciesDistribution::pH(j);
-    m_pHsel->setText(QStringLiteral("pH=") + Fixed41(pH));
-    m_chartPie->setTitle(m_systemText + QStringLiteral(" at pH ") + Fixed41(pH));
+    const QString pHText = QStringLiteral("pH=") + Fixed41(pH);
+    if (m_pHsel->text() != pHText)
+        m_pHsel->setText(pHText);
+    const QString pieTitle = m_systemText + QStringLiteral(" at pH ") + Fixed41(pH);
+    if (m_chartPie->title() != pieTitle)
+        m_chartPie->setTitle(pieTitle);
     const Percentages& percentages = m_model.percentages();
     const QList<QPieSlice*> slices = m_pie->slices();
     for (int i = 0; i < slices.size(); ++i) {
@@ -561,15 +571,24 @@ void TTitrations::drawPie(bool fromPieBar)
             v = 0.0;
         QPieSlice* slice = slices[i];
         slice->setValue(v);
-        slice->setLabel(PercentText(v));
-        slice->setLabelVisible(v >= 0.5);
-        if (SeriesColour(i) == QColor(Qt::white))
-            slice->setColor(fromPieBar ? QColor(0, 255, 255) : QColor(Qt::white));
+        const QString label = PercentText(v);
+        if (slice->label() != label)
+            slice->setLabel(label);
+        if (slice->isLabelVisible() != (v >= 0.5))
+            slice->setLabelVisible(v >= 0.5);
+        if (SeriesColour(i) == QColor(Qt::white)) {
+            const QColor colour = fromPieBar ? QColor(0, 255, 255) : QColor(Qt::white);
+            if (slice->color() != colour)
+                slice->setColor(colour);
+        }
         // Large slices carry their percentage inside, small ones beside them.
         const bool inside = v >= 12.0;
-        slice->setLabelPosition(inside ? QPieSlice::LabelInsideHorizontal : QPieSlice::LabelOutside);
-        const QColor colour = slice->color();
-        slice->setLabelColor(inside && qGray(colour.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black));
+        const auto position = inside ? QPieSlice::LabelInsideHorizontal : QPieSlice::LabelOutside;
+        if (slice->labelPosition() != position)
+            slice->setLabelPosition(position);
+        const QColor labelColour = inside && qGray(slice->color().rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+        if (slice->labelColor() != labelColour)
+            slice->setLabelColor(labelColour);
     }
     std::vector<QColor> colours;
     for (QPieSlice* slice : slices)

@@ -154,6 +154,13 @@ TEST_F(TitrationsWindowTest, DisplayAsPercentMetalAndBack)
     EXPECT_EQ(find<QAction>("DisplayAsMenu")->text(), "&Display as % M");
     EXPECT_EQ(window.speciesChart()->leftAxis()->titleText(), "% of Ligand");
     EXPECT_EQ(speciesLine(0)->name(), "Free Ligand");
+    // Choosing a system shows the ligand again.
+    trigger("DisplayAsMenu");
+    window.chooseSystem(1);
+    EXPECT_EQ(speciesLine(0)->name(), "Free Ligand");
+    EXPECT_EQ(find<QAction>("DisplayAsMenu")->text(), "&Display as % M");
+    EXPECT_EQ(window.speciesChart()->leftAxis()->titleText(), "% of ligand");
+    window.chooseSystem(2);
     // Every sweep point's percentages add up to 100.
     for (int j = 0; j < 50; ++j) {
         double sum = 0;
