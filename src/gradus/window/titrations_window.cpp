@@ -320,6 +320,11 @@ void TTitrations::buildCharts(QWidget* parent)
     m_label1 = key(QStringLiteral("Label1"), QStringLiteral("Protonation only --------"), QColor(0, 128, 0));
     m_expLabel = key(QStringLiteral("ExpLabel"), QStringLiteral("Experimental curve ------"), QColor(0, 0, 255));
     m_expLabel->hide();
+    // The keys follow the plot area whenever the chart lays itself out.
+    connect(m_chartTitn->chart(), &QChart::plotAreaChanged, keys, [keys](const QRectF& plot) {
+        keys->adjustSize();
+        keys->move(static_cast<int>(plot.left()) + 4, static_cast<int>(plot.top()) + 2);
+    });
 
     m_chartSpec = new ChartView(QStringLiteral("ChartSpec"), parent);
     m_chartSpec->setBottomRange(2.0, 12.0, 6);
@@ -412,6 +417,8 @@ void TTitrations::showMatchingControls()
     m_helpMemo->setVisible(m_matching);
     m_answer->setVisible(m_matching);
     m_expLabel->setVisible(m_matching);
+    if (auto* keys = m_chartTitn->findChild<QWidget*>(QStringLiteral("TitnKeys")))
+        keys->adjustSize();
     if (!m_matching)
         m_answerPanel->hide();
     layoutCharts();
@@ -751,16 +758,15 @@ void TTitrations::layoutCharts()
     // The legend picture in the species chart's right margin; the titration
     // keys in the top-left of its plot area.
     const QSize pieLegend = m_pieLegend->sizeHint();
-    m_pieLegend->setGeometry(m_chartPie->width() - pieLegend.width() - 4, 24, pieLegend.width(), pieLegend.height());
-    m_chartPie->chart()->setMargins(QMargins(4, 4, pieLegend.width() + 4, 4));
+    const int underTitle = QFontMetrics(m_chartPie->chart()->titleFont()).height() + 12;
+    m_pieLegend->setGeometry(
+        m_chartPie->width() - pieLegend.width() - 4, underTitle, pieLegend.width(), pieLegend.height());
+    // The pie sits left of the centre, so that the title has the whole width.
+    const double legendShare = (pieLegend.width() + 8.0) / std::max(1, m_chartPie->width());
+    m_pie->setHorizontalPosition(std::max(0.3, 0.5 - legendShare / 2));
     const QSize legend = m_legend->sizeHint();
     m_legend->setGeometry(m_chartSpec->width() - legend.width() - 4, 24, legend.width(), legend.height());
     m_chartSpec->chart()->setMargins(QMargins(4, 4, legend.width() + 4, 4));
-    if (QWidget* keys = m_chartTitn->findChild<QWidget*>(QStringLiteral("TitnKeys"))) {
-        keys->adjustSize();
-        const QRectF plot = m_chartTitn->chart()->plotArea();
-        keys->move(static_cast<int>(plot.left()) + 4, static_cast<int>(plot.top()) + 2);
-    }
 }
 
 } // namespace veltrane::gradus
