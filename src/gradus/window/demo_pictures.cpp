@@ -275,7 +275,7 @@ void EndpointHelpPicture::paintEvent(QPaintEvent*)
     const QRect textRect(8, 6, width() - 16, line * 5);
     p.setPen(Qt::black);
     p.drawText(textRect, Qt::AlignLeft | Qt::TextWordWrap, text);
-    // A small sketch: marks falling to a minimum and the cursor line.
+    // A small sketch: the marks dip to the end point, where the cursor line stands.
     const double top = textRect.bottom() + 10.0;
     const double h = height() - top - 10.0;
     const double w = width() - 40.0;
@@ -284,13 +284,13 @@ void EndpointHelpPicture::paintEvent(QPaintEvent*)
     p.setPen(Qt::blue);
     for (int i = 0; i <= 20; ++i) {
         const double t = (i - 12.0) / 3.0;
-        const double y = top + h * (1.0 - 1.0 / (1.0 + t * t)) * 0.9;
+        const double y = top + h * (0.05 + 0.85 / (1.0 + t * t)); // lowest at the end point
         p.drawText(QRectF(20 + w * i / 20.0 - 5, y - 6, 10, 12), Qt::AlignCenter, QStringLiteral("x"));
     }
     p.setPen(QPen(Qt::red, 1, Qt::DashLine));
     const double xEnd = 20 + w * 12 / 20.0;
     p.drawLine(QPointF(xEnd, top), QPointF(xEnd, top + h));
-    p.drawText(QRectF(xEnd + 4, top, 90, line), Qt::AlignLeft, QStringLiteral("end point"));
+    p.drawText(QRectF(xEnd + 8, top, 90, line), Qt::AlignLeft, QStringLiteral("end point"));
 }
 
 EndpointPicture::EndpointPicture(QWidget* parent)
