@@ -210,7 +210,7 @@ TDemoFm::TDemoFm(const TitrationModel& model, QWidget* parent)
     m_memo1->clear();
     m_volbox->clear();
     m_pKa = IndicatorPKa(m_indicTrack->value());
-    m_indicatorRange->move(486, 9 * m_indicTrack->value() + 41 - 22);
+    placeIndicatorRange(m_indicTrack->value());
     m_label2->setText(QString::asprintf("%5.3f", m_model.titration().pH[0]));
 }
 
@@ -327,7 +327,14 @@ void TDemoFm::Indic_trackChange(int position)
 {
     m_pKa = IndicatorPKa(position);
     m_indicPKa->setText(QStringLiteral("pKa=") + QString::asprintf("%4.1f", m_pKa));
-    m_indicatorRange->move(486, 9 * position + 41 - 22);
+    placeIndicatorRange(position);
+}
+
+void TDemoFm::placeIndicatorRange(int position)
+{
+    // Top 9·P + 41 in window coordinates, beside the bar's knob.
+    const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
+    m_indicatorRange->move(486, 9 * position + 41 - menuHeight);
 }
 
 void TDemoFm::EndpointClick()

@@ -79,6 +79,7 @@ protected:
 private:
     void resetApparatus();
     void showFrame(int frame);
+    void placeIndicatorRange(int position);
     void finishRun();
 
     const TitrationModel& m_model;

@@ -160,9 +160,12 @@ TEST_F(DemoWindowTest, SpeedAndIndicatorBars)
     EXPECT_EQ(find<QLabel>("Indic_pKa")->text(), "pKa=11.0");
     indicator->setValue(19);
     EXPECT_EQ(find<QLabel>("Indic_pKa")->text(), "pKa= 2.0");
-    const int top19 = find<QLabel>("Indicatorrange")->y();
-    indicator->setValue(9);
-    EXPECT_EQ(top19 - find<QLabel>("Indicatorrange")->y(), 9 * (19 - 9)); // the label moves 9 pixels a position
+    demo().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&demo()));
+    for (int position : { 1, 9, 19 }) {
+        indicator->setValue(position);
+        EXPECT_EQ(find<QLabel>("Indicatorrange")->mapTo(&demo(), QPoint(0, 0)).y(), 9 * position + 41);
+    }
 }
 
 TEST_F(DemoWindowTest, EndpointPlotAndCursorReadout)
