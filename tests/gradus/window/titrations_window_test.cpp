@@ -23,6 +23,7 @@
 #include "common/window/messages.h"
 #include "common/window/user_dialogs.h"
 #include "common_window/qt_print.h"
+#include "gradus/window/demo_window.h"
 #include "gradus/window/titration_panels.h"
 #include "gradus/window/titrations_window.h"
 
@@ -285,6 +286,45 @@ TEST_F(TitrationsWindowTest, ZoomInstructionsAndThe3DLook)
     EXPECT_FALSE(window.threeD());
     // Every point converges for the predefined systems: no note under the charts.
     EXPECT_TRUE(find<QLabel>("ConvergenceNote")->text().isEmpty());
+}
+
+} // namespace
+} // namespace veltrane::gradus
+
+namespace veltrane::gradus {
+namespace {
+
+//! The visible one-line labels of `window` whose text is wider than the label.
+QStringList ClippedLabels(QWidget& window)
+{
+    QStringList clipped;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->wordWrap() || label->text().isEmpty())
+            continue;
+        const QStringList lines = label->text().split('\n');
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        if (widest > label->contentsRect().width())
+            clipped << label->objectName() + ": " + label->text();
+    }
+    return clipped;
+}
+
+TEST(WindowTexts, NoLabelIsClipped)
+{
+    TTitrations window;
+    window.resize(740, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int number = 1; number <= kSystemCount; ++number) {
+        window.chooseSystem(number);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ClippedLabels(window), QStringList()) << "system " << number;
+    }
+    window.SimulateTitMenuClick();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.demonstration()));
+    EXPECT_EQ(ClippedLabels(*window.demonstration()), QStringList());
 }
 
 } // namespace
