@@ -264,6 +264,25 @@ TEST_F(TitrationsWindowTest, PrintsTheChosenChartIntoTheDraggedRectangle)
     EXPECT_FALSE(window.speciesChart()->legendVisible());
 }
 
+TEST_F(TitrationsWindowTest, ChartsFollowTheWindowSize)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QSize size : { QSize(740, 560), QSize(1100, 800) }) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        const int w = window.centralWidget()->width();
+        const int pieHeight = window.pieChart()->height();
+        EXPECT_GE(pieHeight, static_cast<int>(0.28 * w));
+        EXPECT_EQ(window.pieChart()->geometry().right() + 1, w - 12);
+        EXPECT_EQ(window.titrationChart()->geometry(),
+            QRect(0, pieHeight, static_cast<int>(0.437 * w), window.titrationChart()->height()));
+        EXPECT_EQ(window.speciesChart()->x(), window.titrationChart()->width() + 4);
+        EXPECT_EQ(window.speciesChart()->width(), w - window.titrationChart()->width() - 16);
+        EXPECT_EQ(window.speciesChart()->y(), pieHeight);
+    }
+}
+
 TEST_F(TitrationsWindowTest, AboutSaysWhatTheProgramIs)
 {
     window::MessageRecorder messages;
