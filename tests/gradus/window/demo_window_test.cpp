@@ -39,7 +39,12 @@ protected:
         for (int guard = 0; guard < 200 && demo().timer1()->isActive(); ++guard)
             demo().Timer1Timer();
     }
-    QColor flaskPixel() { return demo().apparatus()->grab().toImage().pixelColor(122, 340); }
+    QColor flaskPixel()
+    {
+        const QImage image = demo().apparatus()->grab().toImage();
+        const double ratio = image.devicePixelRatio();
+        return image.pixelColor(static_cast<int>(122 * ratio), static_cast<int>(340 * ratio));
+    }
     QStringList lines() { return find<QPlainTextEdit>("Memo1")->toPlainText().split('\n'); }
 
     TTitrations window;
