@@ -17,7 +17,7 @@ ProgramPlaces ownFolderPlaces(const QString& name)
 
 ProgramPlaces TitrationSimulator()
 {
-    return { "Gradus", { "Gradus", "../Species/Gradus", "Species/Gradus" } };
+    return { "Gradus", { "Gradus", "../Species/Gradus", "Species/Gradus" }, true };
 }
 
 ProgramPlaces AcidBaseTitrationProgram()
@@ -46,7 +46,8 @@ bool StartFirstPresent(const ProgramPlaces& places, const QDir& workingFolder)
     const QString program = FindProgram(places, workingFolder);
     bool started = false;
     if (!program.isEmpty())
-        started = QProcess::startDetached(program, {}, QFileInfo(program).absolutePath());
+        started = QProcess::startDetached(
+            program, {}, places.inWorkingFolder ? workingFolder.absolutePath() : QFileInfo(program).absolutePath());
     QApplication::restoreOverrideCursor();
     return started;
 }

@@ -467,14 +467,23 @@ TEST_F(MainWindowTest, TitrationSimulatorButtonOnlyWhenItIsThere)
     QDir::setCurrent(folder.path());
     QFile program(folder.filePath("Gradus"));
     ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-    program.write("#!/bin/sh\nexit 0\n");
+    program.write("#!/bin/sh\npwd > started_in.txt\n");
     program.close();
     program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(FindProgram(TitrationSimulator()), QDir(folder.path()).absoluteFilePath("Gradus"));
     TSpMain second;
     EXPECT_TRUE(second.findChild<QAction*>("MLTitnsAction")->isVisible());
     EXPECT_FALSE(second.findChild<QAction*>("HLTitnsAction")->isVisible());
+    // Started from a folder below, it runs in the speciation program's working folder.
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Species"));
+    ASSERT_TRUE(QFile::rename(folder.filePath("Gradus"), folder.filePath("Species/Gradus")));
     EXPECT_TRUE(StartFirstPresent(TitrationSimulator()));
+    QFile startedIn(folder.filePath("started_in.txt"));
+    for (int wait = 0; wait < 100 && !startedIn.exists(); ++wait)
+        QTest::qWait(20);
+    ASSERT_TRUE(startedIn.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        QDir(QString::fromUtf8(startedIn.readAll()).trimmed()).canonicalPath(), QDir(folder.path()).canonicalPath());
     QDir::setCurrent(previous);
     EXPECT_FALSE(StartFirstPresent(AcidBaseTitrationProgram()));
 }
