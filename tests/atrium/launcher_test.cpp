@@ -193,7 +193,7 @@ TEST_F(Launcher, DescriptionOfOneProgramThenAnotherLeavesExactlyItsMemoVisible)
         EXPECT_EQ(VisibleMemos(*m_window), QStringList { memo });
         EXPECT_EQ(m_window->findChild<QPlainTextEdit*>(memo)->toPlainText(), DescriptionLines(memo).join('\n'));
     }
-    EXPECT_EQ(panel->size(), QSize(345, 185));
+    EXPECT_EQ(panel->geometry(), m_window->findChild<QWidget*>("Panel2")->geometry());
     EXPECT_EQ(m_window->findChild<QPlainTextEdit*>("SITMemo")->toPlainText().section('\n', 0, 0),
         "To correct stabilitry constants for changes in ionic strength");
     EXPECT_EQ(
@@ -202,12 +202,13 @@ TEST_F(Launcher, DescriptionOfOneProgramThenAnotherLeavesExactlyItsMemoVisible)
     EXPECT_FALSE(panel->isVisible());
 }
 
-TEST_F(Launcher, AboutShowsTheContributorsUntilClose)
+TEST_F(Launcher, AboutShowsTheContributorsInPlaceOfADescriptionUntilClose)
 {
     auto* about = m_window->findChild<QWidget*>("AboutPanel");
+    Trigger(*m_window, "BrennaDescBtn");
     Trigger(*m_window, "mi_about");
     EXPECT_TRUE(about->isVisible());
-    EXPECT_EQ(about->height(), 200);
+    EXPECT_FALSE(m_window->findChild<QWidget*>("Description_Panel")->isVisible());
     EXPECT_TRUE(m_window->findChild<QPlainTextEdit*>("AboutMemo")->toPlainText().contains("Veltrane developers"));
     Trigger(*m_window, "AboutCloseBtn");
     EXPECT_FALSE(about->isVisible());

@@ -35,9 +35,6 @@ const QColor kSilver(192, 192, 192);
 
 constexpr int kWidth = 700;
 constexpr int kHeight = 500;
-constexpr int kDescriptionWidth = 345;
-constexpr int kDescriptionHeight = 185;
-constexpr int kAboutHeight = 200;
 constexpr int kMemoLeft = 4;
 
 QString Native(const std::filesystem::path& path)
@@ -193,6 +190,8 @@ QWidget* TAtrilaunchFm::buildProgramPanel()
         if (found == grids.end()) {
             QFrame* panel = buildGroupPanel(GroupPanelName(program.group),
                 window::ToQString(GroupCaption(program.group)), GroupColour(program.group));
+            if (!grids.empty())
+                layout->addStretch();
             layout->addWidget(panel);
             auto* grid = new QGridLayout;
             grid->setHorizontalSpacing(8);
@@ -218,6 +217,7 @@ QWidget* TAtrilaunchFm::buildProgramPanel()
         grid->addWidget(description, row, 1);
     }
 
+    layout->addStretch();
     QFrame* feedback = buildGroupPanel("FeedbackPanel", "Feedback", kSilver);
     auto* electrolytes = new QPushButton("Electrolyte's Physical Properties");
     electrolytes->setObjectName("ElectrolyteInfoBtn");
@@ -229,7 +229,6 @@ QWidget* TAtrilaunchFm::buildProgramPanel()
     feedback->layout()->addWidget(electrolytes);
     feedback->layout()->addWidget(water);
     layout->addWidget(feedback);
-    layout->addStretch();
     return column;
 }
 
@@ -300,7 +299,6 @@ void TAtrilaunchFm::buildDescriptionPanel(QWidget& parent)
     m_descriptionPanel->setFrameShape(QFrame::Panel);
     m_descriptionPanel->setFrameShadow(QFrame::Raised);
     m_descriptionPanel->setAutoFillBackground(true);
-    m_descriptionPanel->setFixedSize(kDescriptionWidth, kDescriptionHeight);
 
     auto* memos = new QWidget(m_descriptionPanel);
     auto* stack = new QGridLayout(memos);
@@ -337,7 +335,6 @@ void TAtrilaunchFm::buildAboutPanel(QWidget& parent)
     m_aboutPanel->setFrameShape(QFrame::Panel);
     m_aboutPanel->setFrameShadow(QFrame::Raised);
     m_aboutPanel->setAutoFillBackground(true);
-    m_aboutPanel->setFixedSize(kDescriptionWidth, kAboutHeight);
 
     auto* memo = new QPlainTextEdit(m_aboutPanel);
     memo->setObjectName("AboutMemo");
@@ -361,12 +358,10 @@ void TAtrilaunchFm::buildAboutPanel(QWidget& parent)
 
 void TAtrilaunchFm::placeOverlays()
 {
-    // The description and About panels lie over the title block.
-    const QRect title = m_titlePanel->geometry();
+    // The description and About panels cover the title block, so that the
+    // longest line of a description and all its lines fit.
     for (QFrame* panel : { m_descriptionPanel, m_aboutPanel }) {
-        const int x = title.left() + (title.width() - panel->width()) / 2;
-        const int y = title.top() + std::max(0, (title.height() - panel->height()) / 2);
-        panel->move(x, y);
+        panel->setGeometry(m_titlePanel->geometry());
         panel->raise();
     }
 }

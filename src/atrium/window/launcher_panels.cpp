@@ -72,10 +72,11 @@ QFrame* MakeTitleBlock(QWidget* parent)
     layout->setHorizontalSpacing(12);
     layout->setVerticalSpacing(1);
 
-    int row = 0;
+    layout->setRowStretch(0, 1);
+    int row = 1;
     for (const QString& line : ProjectTitleLines()) {
         auto* label = new QLabel(line, panel);
-        label->setObjectName(QStringLiteral("TitleLabel%1").arg(row + 1));
+        label->setObjectName(QStringLiteral("TitleLabel%1").arg(row));
         QFont font = label->font();
         font.setBold(true);
         font.setPointSizeF(font.pointSizeF() * 1.45);
@@ -83,7 +84,7 @@ QFrame* MakeTitleBlock(QWidget* parent)
         label->setStyleSheet("color: red");
         layout->addWidget(label, row++, 1);
     }
-    layout->addWidget(new LogoPicture(panel), 0, 0, row, 1, Qt::AlignCenter);
+    layout->addWidget(new LogoPicture(panel), 1, 0, row - 1, 1, Qt::AlignCenter);
     layout->setRowMinimumHeight(row++, 8);
     int line = 1;
     for (const QString& text : DesignerLines()) {
