@@ -141,6 +141,29 @@ TEST_F(Launcher, ARealStartRunsTheProgramInItsWorkingFolder)
     EXPECT_TRUE(m_messages.messages().empty());
 }
 
+TEST_F(Launcher, StartedInAnotherFolderItStartsTheProgramsOfTheSuiteAroundIt)
+{
+    // As ./run starts it: in the launcher's own folder of the built suite.
+    QTemporaryDir elsewhere;
+    LauncherSetup setup;
+    setup.startFolder = elsewhere.path();
+    setup.suiteFolder = m_suite.root.path();
+    setup.starter = &m_starter;
+    TAtrilaunchFm window(setup);
+    Trigger(window, "mi_MLTitn");
+    const std::vector<Start> expected { { inSuite("Species/Gradus"), inSuite("Species") } };
+    EXPECT_EQ(m_starter.starts, expected);
+
+    QFile::remove(inSuite("Species/Gradus"));
+    Trigger(window, "MLTitnBtn");
+    EXPECT_EQ(m_starter.starts.size(), 1u);
+    ASSERT_EQ(m_messages.messages().size(), 1u);
+    EXPECT_EQ(m_messages.last().text,
+        "MLTitn could not be started: there is no program "
+            + QDir::toNativeSeparators(QDir(elsewhere.path()).filePath("Species/Gradus")) + " or "
+            + QDir::toNativeSeparators(inSuite("Species/Gradus")) + ".");
+}
+
 TEST_F(Launcher, AMissingProgramGivesAMessageNamingItAndThePathTriedAndNothingElse)
 {
     QFile::remove(inSuite("Brenna/Brenna"));
