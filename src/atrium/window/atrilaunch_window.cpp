@@ -79,8 +79,8 @@ QString GroupPanelName(ProgramGroup group)
 
 QString SitNotInstalledText()
 {
-    return QStringLiteral("SIT is not installed: its file and folder are the settings SIT/file and SIT/folder "
-                          "of the launcher.");
+    return QStringLiteral("SIT is not installed: set its file and folder as SIT/file and SIT/folder in %1.")
+        .arg(QDir::toNativeSeparators(LauncherSettingsFile()));
 }
 
 } // namespace

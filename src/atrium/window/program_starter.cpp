@@ -19,6 +19,12 @@ bool ProgramStarter::open(const QString& document)
     return window::OpenDocumentFile(document);
 }
 
+QString LauncherSettingsFile()
+{
+    const QSettings settings(QStringLiteral("Veltrane"), QStringLiteral("Atrium"));
+    return settings.fileName();
+}
+
 LauncherSetup LauncherSetup::FromSettings()
 {
     LauncherSetup setup;

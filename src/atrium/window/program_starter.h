@@ -31,9 +31,11 @@ struct LauncherSetup {
     ProgramStarter* starter = nullptr;
 
     //! The current folder, the suite around the launcher's executable and the
-    //! settings "SIT/file" and "SIT/folder" (Veltrane/Atrium.conf in the user's
-    //! configuration folder).
+    //! settings "SIT/file" and "SIT/folder" of LauncherSettingsFile().
     static LauncherSetup FromSettings();
 };
+
+//! The file of the launcher's settings (Veltrane/Atrium.conf in the user's configuration folder).
+QString LauncherSettingsFile();
 
 } // namespace veltrane::atrium
