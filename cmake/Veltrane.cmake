@@ -3,7 +3,7 @@
 # The programs of the suite, each a folder src/<program>/ with its tests in
 # tests/<program>/; a program joins this list in the change that adds it.
 # Program folder in the source tree -> folder of the built suite.
-set(VELTRANE_PROGRAMS brenna welkin heatwise gradus proteon electrolytes species)
+set(VELTRANE_PROGRAMS brenna welkin heatwise gradus proteon electrolytes species atrium)
 set(VELTRANE_FOLDER_brenna Brenna)
 set(VELTRANE_FOLDER_welkin Welkin)
 set(VELTRANE_FOLDER_heatwise Heatwise)
@@ -11,6 +11,7 @@ set(VELTRANE_FOLDER_gradus Species)   # the titration simulator runs in the spec
 set(VELTRANE_FOLDER_proteon Proteon)
 set(VELTRANE_FOLDER_electrolytes Electrolytes)
 set(VELTRANE_FOLDER_species Species)
+set(VELTRANE_FOLDER_atrium Atrium)
 
 # veltrane_require_files(<file>...)
 # Stops the configuration when a listed file is missing: no part of the build is

@@ -1,0 +1,39 @@
+#include "atrium/window/program_starter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+
+#include "common/window/program_window.h"
+
+namespace veltrane::atrium {
+
+bool ProgramStarter::start(const QString& program, const QString& workingFolder)
+{
+    return QProcess::startDetached(program, {}, workingFolder);
+}
+
+bool ProgramStarter::open(const QString& document)
+{
+    return window::OpenDocumentFile(document);
+}
+
+QString LauncherSettingsFile()
+{
+    const QSettings settings(QStringLiteral("Veltrane"), QStringLiteral("Atrium"));
+    return settings.fileName();
+}
+
+LauncherSetup LauncherSetup::FromSettings()
+{
+    LauncherSetup setup;
+    setup.startFolder = QDir::currentPath();
+    setup.suiteFolder = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const QSettings settings(QStringLiteral("Veltrane"), QStringLiteral("Atrium"));
+    setup.sitFile = settings.value(QStringLiteral("SIT/file")).toString();
+    setup.sitFolder = settings.value(QStringLiteral("SIT/folder")).toString();
+    return setup;
+}
+
+} // namespace veltrane::atrium
