@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFont>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "brenna/window/electrolyte_tab.h"
@@ -54,9 +57,29 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     : m_program(*this, { "Brenna", "Brenna", kAbout, kHelp })
 {
     setWindowTitle("Medium influence on the solubility of oxygen");
-    m_tabs = new QTabWidget(this);
+    // The five captions are wider together than the window: the pages are
+    // chosen with buttons in two rows over the page control, whose own tab row
+    // is hidden, so that every caption is shown whole.
+    auto* central = new QWidget(this);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(2, 2, 2, 2);
+    centralLayout->setSpacing(2);
+    auto* pageButtons = new QWidget(central);
+    pageButtons->setObjectName("pageButtons");
+    auto* buttonRows = new QVBoxLayout(pageButtons);
+    buttonRows->setContentsMargins(0, 0, 0, 0);
+    buttonRows->setSpacing(2);
+    auto* firstRow = new QHBoxLayout;
+    auto* secondRow = new QHBoxLayout;
+    buttonRows->addLayout(firstRow);
+    buttonRows->addLayout(secondRow);
+    m_tabs = new QTabWidget(central);
     m_tabs->setObjectName("pc_main");
-    setCentralWidget(m_tabs);
+    m_tabs->tabBar()->hide();
+    m_tabs->setDocumentMode(true);
+    centralLayout->addWidget(pageButtons);
+    centralLayout->addWidget(m_tabs, 1);
+    setCentralWidget(central);
 
     m_titlePage = buildTitlePage();
     m_pureWater = new PureWaterTab<gas::BrennaRules>;
@@ -72,6 +95,23 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     m_tabs->addTab(m_electrolytes, "2. Oxygen solubility in electrolyte solutions");
     m_tabs->addTab(m_fluid, "3. Oxygen Solubility vs Fluid Composition");
     m_tabs->addTab(m_seawater, "4. Oxygen solubility in sea water");
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        auto* b = new QToolButton(pageButtons);
+        b->setObjectName(QString("PageButton%1").arg(i));
+        b->setText(m_tabs->tabText(i));
+        b->setCheckable(true);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        group->addButton(b, i);
+        // row 1: Title and tabs 1, 2; row 2: tabs 3 and 4
+        (i < 3 ? firstRow : secondRow)->addWidget(b, i == 0 ? 0 : 1);
+    }
+    group->button(0)->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, m_tabs, &QTabWidget::setCurrentIndex);
+    connect(m_tabs, &QTabWidget::currentChanged, group, [group](int i) {
+        if (QAbstractButton* b = group->button(i))
+            b->setChecked(true);
+    });
 
     auto hide3D = [this] { surfaceWindow().hide(); };
     m_pureWater->onSurfaceTypeChanged(hide3D);

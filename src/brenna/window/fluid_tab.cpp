@@ -169,6 +169,7 @@ void FluidTab::build()
     right->addWidget(m_grid);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
+    right->setSizes({ 400, 170 });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

@@ -158,6 +158,7 @@ void SeawaterTab<Rules>::build()
     right->addWidget(m_grid);
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
+    right->setSizes({ 400, 170 });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
