@@ -135,7 +135,9 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     m_tabs->setCurrentWidget(m_electrolytes);
     loadData(dataFolder);
     m_tabs->setCurrentWidget(m_titlePage);
-    RunWhileShown(m_tabs, m_titlePage, m_bubbles->timer());
+    // The bubbles need an OpenGL context, whose set-up takes longer than the
+    // rest of the start: they are made just after the window first shows.
+    QTimer::singleShot(0, this, [this] { titleAnimation(); });
 }
 
 Tfrm_main::~Tfrm_main() = default;
@@ -158,10 +160,19 @@ QWidget* Tfrm_main::buildTitlePage()
         l->setAlignment(Qt::AlignCenter);
         layout->addWidget(l);
     }
-    m_bubbles = new BubblePanel(page);
-    m_bubbles->setObjectName("pn_title");
-    layout->addWidget(m_bubbles, 1);
+    m_titleLayout = layout;
     return page;
+}
+
+BubblePanel& Tfrm_main::titleAnimation()
+{
+    if (!m_bubbles) {
+        m_bubbles = new BubblePanel(m_titlePage);
+        m_bubbles->setObjectName("pn_title");
+        m_titleLayout->addWidget(m_bubbles, 1);
+        RunWhileShown(m_tabs, m_titlePage, m_bubbles->timer());
+    }
+    return *m_bubbles;
 }
 
 void Tfrm_main::loadData(const std::filesystem::path& dataFolder)
@@ -205,7 +216,12 @@ void Tfrm_main::buildMenu()
     p.addAction(*tools, "Inputtxt1", "O2_Input.txt", [this] { Inputtxt1Click(); });
     p.addAction(*tools, "Notepad1", "Notepad", [this] { Notepad1Click(); });
     p.addAction(*tools, "Calculator1", "Calculator", [this] { Calculator1Click(); });
-    p.addHelpMenu(*menuBar());
+    QMenu* help = p.addHelpMenu(*menuBar());
+    // "&About..." of the help menu runs the window's own About command (the box takes the icon)
+    if (QAction* about = help->findChild<QAction*>("HelpAbout")) {
+        disconnect(about, &QAction::triggered, &m_program, nullptr);
+        connect(about, &QAction::triggered, this, [this] { About2Click(); });
+    }
 }
 
 Tfrm_3DG& Tfrm_main::surfaceWindow()

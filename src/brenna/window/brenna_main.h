@@ -14,6 +14,7 @@
 #include "common/window/program_window.h"
 
 class QTableWidget;
+class QVBoxLayout;
 class QTabWidget;
 
 namespace veltrane::window {
@@ -39,7 +40,9 @@ public:
 
     QTabWidget& tabs() const { return *m_tabs; }
     QWidget& titlePage() const { return *m_titlePage; }
-    window::BubblePanel& titleAnimation() const { return *m_bubbles; }
+    //! The bubbles of the "Title" tab (made just after the window first shows,
+    //! or at the first call).
+    window::BubblePanel& titleAnimation();
     PureWaterTab<gas::BrennaRules>& pureWater() const { return *m_pureWater; }
     SeawaterTab<gas::BrennaRules>& seawater() const { return *m_seawater; }
     ElectrolyteTab& electrolytes() const { return *m_electrolytes; }
@@ -75,6 +78,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     QWidget* m_titlePage = nullptr;
     window::BubblePanel* m_bubbles = nullptr;
+    QVBoxLayout* m_titleLayout = nullptr;
     PureWaterTab<gas::BrennaRules>* m_pureWater = nullptr;
     ElectrolyteTab* m_electrolytes = nullptr;
     FluidTab* m_fluid = nullptr;

@@ -329,8 +329,9 @@ void ElectrolyteTab::cb_numChange()
 {
     const bool single = m_points->currentText() == ToQString(kSinglePoint);
     const bool tSweep = m_rbTem->isChecked();
-    m_concEnd->setVisible(!(single && !tSweep) && m_list->currentText() != ToQString(kWater));
-    m_concEndLabel->setVisible(m_concEnd->isVisible());
+    const bool showEnd = !(single && !tSweep) && m_list->currentText() != ToQString(kWater);
+    m_concEnd->setVisible(showEnd);
+    m_concEndLabel->setVisible(showEnd);
     const QLineEdit* start = tSweep ? m_temStart : m_concStart;
     const QLineEdit* end = tSweep ? m_temEnd : m_concEnd;
     auto rows

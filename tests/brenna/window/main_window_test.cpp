@@ -176,7 +176,7 @@ TEST_F(BrennaWindowTest, MenuHasTheProgramsCommands)
     for (const char* name : { "SaveAllRtf1", "SaveAllFiles1", "SaveGraph1", "SaveTable1", "Print1", "Exit2",
              "Inputtxt1", "Notepad1", "Calculator1", "HelpContents", "HelpAbout" })
         EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
-    window->About2Click();
+    window->findChild<QAction*>("HelpAbout")->trigger();
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().caption, "About");
     EXPECT_TRUE(recorder.last().text.startsWith("Oxygen solubility in pure water,\r\nsea waters"));
