@@ -24,6 +24,7 @@
 #include "common/window/surface_window.h"
 #include "common/window/title_panels.h"
 #include "common/window/widgets.h"
+#include "veltrane/version.h"
 
 namespace veltrane::brenna {
 
@@ -31,11 +32,15 @@ using namespace veltrane::window;
 
 namespace {
 
-const char* const kAbout = "Oxygen solubility in pure water,\r\nsea waters, brines, natural and artificial fluids\r\n"
-                           "and electrolyte solutions,\r\n using Pitzer-Millero theory with \r\n"
-                           "Millero and SSWE artificial sea water standards\r\nand the Garcia-Gordon equation,\r\n"
-                           "Including correction for external pressure\r\naltitude and humidity\r\n"
-                           "Brenna, part of the Veltrane suite\r\n";
+QString AboutText()
+{
+    return QString("Oxygen solubility in pure water,\r\nsea waters, brines, natural and artificial fluids\r\n"
+                   "and electrolyte solutions,\r\n using Pitzer-Millero theory with \r\n"
+                   "Millero and SSWE artificial sea water standards\r\nand the Garcia-Gordon equation,\r\n"
+                   "Including correction for external pressure\r\naltitude and humidity\r\n"
+                   "\r\nBrenna, version ")
+        + kVersion + "\r\npart of the Veltrane suite of programs for aqueous-solution chemistry";
+}
 
 const char* const kHelp
     = "Each working tab computes the solubility of oxygen from air: choose the inputs on the left, press "
@@ -54,7 +59,7 @@ const char* const kScope[] = {
 } // namespace
 
 Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
-    : m_program(*this, { "Brenna", "Brenna", kAbout, kHelp })
+    : m_program(*this, { "Brenna", "Brenna", AboutText(), kHelp })
 {
     setWindowTitle("Medium influence on the solubility of oxygen");
     // The five captions are wider together than the window: the pages are
