@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -230,6 +231,7 @@ void PureWaterTab<Rules>::build()
             m_surfaceTypeChanged();
     });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) { readout(v); });
+    m_chart->chart()->legend()->setShowToolTips(true); // the whole title of an entry cut short
     sweepChanged();
 }
 

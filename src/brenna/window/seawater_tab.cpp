@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -184,6 +185,7 @@ void SeawaterTab<Rules>::build()
             m_surfaceTypeChanged();
     });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) { readout(v); });
+    m_chart->chart()->legend()->setShowToolTips(true); // the whole title of an entry cut short
 }
 
 template <class Rules>
