@@ -163,6 +163,29 @@ TEST_F(ElectrolyteWindow, NaClConcentrationSweepAndComparison)
     EXPECT_FALSE(cell("sg_1", 2, 1).isEmpty());
 }
 
+TEST_F(ElectrolyteWindow, TemperatureRangesAndOfferedUnits)
+{
+    // the third concentration unit is not offered for the temperature sweep of a built-in salt
+    EXPECT_FALSE(find<QRadioButton>("rg_edin_2")->isEnabled());
+    click("rb_con");
+    EXPECT_TRUE(find<QRadioButton>("rg_edin_2")->isEnabled());
+    pick("cb_num1", "Single point"); // one concentration: no end edit
+    EXPECT_FALSE(find<QLineEdit>("Edit3")->isVisible());
+    pick("cb_num1", "50");
+    EXPECT_TRUE(find<QLineEdit>("Edit3")->isVisible());
+
+    pick("cb_list", "Na2SO4"); // its range starts at 5 °C
+    click("rb_tem");
+    type("ed_temstrt", "0");
+    type("ed_temend", "25");
+    click("bb_calculate");
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(recorder.last().caption, "ATTENTION!");
+    EXPECT_TRUE(recorder.last().text.startsWith("appropriate temperature range \r\nis 5-45"))
+        << recorder.last().text.toStdString();
+    EXPECT_EQ(points("Chart1", 0), 0);
+}
+
 TEST_F(BrennaWindowTest, FluidSweepWritesFiveDecimals)
 {
     showTab("ts_fluid");
