@@ -49,7 +49,7 @@ TEST_F(SeawaterWindow, MilleroDataAt25AndTheirMessages)
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().text, "Calculation available only for 25 degrees Celsium");
     EXPECT_EQ(find<QLineEdit>("Edit29")->text(), "25");
-    EXPECT_EQ(cell("sg_ex_10", 1, 1), "206.1"); // one decimal
+    EXPECT_EQ(cell("sg_ex_10", 1, 1), "206.8"); // one decimal: 259 − 1.65452·35 + 0.00462·35², per kg
     EXPECT_EQ(points("Chart4", 0), 1);
 }
 
