@@ -84,10 +84,14 @@ public:
         e.lg = lg ? *lg : 0.0; // an lg text that is no number is kept and refused at calculation
         for (int j = 0; j < reactants; ++j) {
             const std::string field = TrimmedText(fields[static_cast<std::size_t>(j + 1)]);
-            const Result<long long> c = ParseInteger(field);
-            if (!c || *c < -999 || *c > 999)
-                return fault(m_next - 1, "\"" + field + "\" is not a valid coefficient (a whole number)");
-            e.coefficients[static_cast<std::size_t>(j)] = static_cast<int>(*c);
+            // The rule of the input tables: a whole number from −999 to 999.
+            const Result<int> c = ParseCoefficient(field);
+            if (!c)
+                return fault(m_next - 1,
+                    c.error() == CoefficientRangeMessage(field)
+                        ? c.error()
+                        : "\"" + field + "\" is not a valid coefficient (a whole number)");
+            e.coefficients[static_cast<std::size_t>(j)] = *c;
         }
         return Status::Ok();
     }

@@ -6,10 +6,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -147,12 +148,30 @@ void TSpMain::refreshTables()
 
 bool TSpMain::readTable(InputTable table)
 {
-    const Status read = ReadTable(m_profile, table, ReadGrid(*tableGrid(table)));
+    TableCell where;
+    const Status read = ReadTable(m_profile, table, ReadGrid(*tableGrid(table)), &where);
     if (!read) {
-        ShowError(kErrorCaption, ToQString(read.error()));
+        showCell(where);
+        ShowError(kErrorCaption, ToQString(CellPlaceText(m_profile, where) + read.error()));
         return false;
     }
     return true;
+}
+
+void TSpMain::showCell(const TableCell& where)
+{
+    // The page of the cell comes to the front (without reading the tables
+    // again) and the cell is selected, ready to be corrected.
+    QWidget* page = where.table == InputTable::Reactants ? m_reactantsPage
+        : where.table == InputTable::Constants           ? m_konsGrid->parentWidget()
+                                                         : m_inputdata->widget(2);
+    {
+        const QSignalBlocker quiet(m_inputdata);
+        m_inputdata->setCurrentWidget(page);
+    }
+    QTableWidget& grid = *tableGrid(where.table);
+    grid.setCurrentCell(where.row, where.column);
+    grid.setFocus();
 }
 
 bool TSpMain::readTables()

@@ -125,6 +125,8 @@ private:
     void refreshTable(InputTable table);
     void refreshTables();
     bool readTable(InputTable table);
+    //! Shows the page of `where` with that cell selected.
+    void showCell(const TableCell& where);
     bool readTables();
     //! The tables and the title box read back into the system.
     bool readInputs();
