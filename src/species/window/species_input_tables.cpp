@@ -323,6 +323,7 @@ void TSpMain::SolubilBtnClick()
         m_profile.includeSolubility = false;
     }
     showSolubilityControls();
+    noteChange();
 }
 
 void TSpMain::SolHelpClick()
