@@ -37,7 +37,6 @@ void TSpMain::NewButtonClick()
     m_addndata->hide();
     m_solubilBtn->setText("Include Solubility");
     showFileName(QString());
-    m_saveEnabled = false;
     showDataPresent();
     documentSaved(QString());
 }
@@ -67,7 +66,6 @@ bool TSpMain::openFile(const QString& path)
     m_otherDataAtMove = false;
     m_datafileLabel->setText(QFileInfo(path).fileName());
     m_showGraphs->hide();
-    m_saveEnabled = true;
     showDataPresent();
     m_addndata->setVisible(system.fromDatabase);
     m_otherData->setLines(m_additionalData);
@@ -100,7 +98,6 @@ bool TSpMain::ImportFromClipboard()
     m_additionalData = record->additionalData;
     m_otherData->setLines(m_additionalData);
     m_datafileLabel->setText("from database");
-    m_saveEnabled = false;
     showDataPresent();
     m_addndata->show();
     m_otherDataAtMove = true;
@@ -123,7 +120,6 @@ bool TSpMain::writeDataFile(const QString& path)
         return false;
     }
     m_profile.fileName = ToFsPath(path).string();
-    m_saveEnabled = true;
     showFileName(path);
     refreshTable(InputTable::Reactants);
     updateChoices();

@@ -296,7 +296,7 @@ void TSpMain::showDataPresent()
 void TSpMain::updateChoices()
 {
     const bool present = m_dataPresent;
-    m_fileSave->setEnabled(present && m_saveEnabled);
+    m_fileSave->setEnabled(present); // without a data file Save asks for one (Ctrl+S on a new system)
     m_fileSaveAs->setEnabled(present);
     m_savedata->setEnabled(present);
     m_calcPH->setEnabled(present);

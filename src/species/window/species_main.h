@@ -179,7 +179,6 @@ private:
     bool m_dataPresent = false;
     bool m_calculated = false;
     bool m_otherDataAtMove = false;
-    bool m_saveEnabled = false; // plain Save: after Open or a save; without a data file it asks for one
     Waiting m_waiting = Waiting::None;
     std::array<std::string, 7> m_additionalData {};
     QStringList m_savedText;
