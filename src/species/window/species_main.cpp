@@ -214,7 +214,9 @@ QWidget* TSpMain::buildWorkArea()
         m_setup->addWidget(panel);
 
     auto* sideColumn = new QWidget(work);
-    sideColumn->setFixedWidth(250);
+    // 250 px, or as wide as the widest text of its panels needs at a larger font.
+    sideColumn->setMinimumWidth(250);
+    sideColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* side = new QVBoxLayout(sideColumn);
     side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(buildChoices());
