@@ -225,6 +225,9 @@ void GraphWindow::setCurves(std::vector<Curve> curves, const QList<QPointF>& unc
     m_curves = std::move(curves);
     m_unconvergedPoints = unconverged;
     m_note->setText(note);
+    // A read-out belongs to the graph it was read from.
+    m_xReadout->clear();
+    m_yReadout->clear();
     if (sameCurves) {
         for (std::size_t i = 0; i < m_curves.size(); ++i)
             m_curveSeries[i]->replace(m_curves[i].points);

@@ -241,6 +241,10 @@ void TSpMain::beginRemoving(
     }
     m_waiting = waiting;
     m_waitPanel->setText(ToQString(panel));
+    QRect titleRow = m_edit1->geometry();
+    titleRow.setLeft(m_reactantsPage->mapTo(m_edit1->parentWidget(), QPoint(0, 0)).x() - 2);
+    m_waitPanel->setGeometry(titleRow);
+    m_waitPanel->raise();
     m_waitPanel->show();
 }
 

@@ -191,6 +191,8 @@ QWidget* TSpMain::buildWorkArea()
     m_edit1 = MakeLineEdit("Edit1", {}, work);
     titleRow->addWidget(m_edit1, 1);
 
+    // The remove banner lies over the title row while the window waits, so the
+    // tables below do not move under the pointer.
     m_waitPanel = MakeLabel(QString(), work, "WaitPanel");
     m_waitPanel->setStyleSheet("background: #fff3b0; border: 1px solid #b09000; padding: 3px; font-weight: bold;");
     m_waitPanel->hide();
@@ -258,7 +260,6 @@ QWidget* TSpMain::buildWorkArea()
     auto* layout = new QVBoxLayout(work);
     layout->setContentsMargins(12, 6, 12, 6);
     layout->addLayout(titleRow);
-    layout->addWidget(m_waitPanel);
     layout->addLayout(middle, 1);
     layout->addWidget(m_statusFields);
     m_stack->addWidget(work);
@@ -266,7 +267,11 @@ QWidget* TSpMain::buildWorkArea()
 
     // What the user changes marks the window as holding unsaved changes; Ctrl+C copies cells.
     for (QTableWidget* grid : { m_reactGrid, m_konsGrid, m_solubGrid }) {
-        connect(grid, &QTableWidget::itemChanged, this, [this] { noteChange(); });
+        connect(grid, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem* item) {
+            noteChange();
+            if (grid == m_reactGrid && item->column() == 1)
+                renameInReactantLists(item->row() - 1, item->text());
+        });
         EnableTableCopy(*grid);
     }
     connect(m_edit1, &QLineEdit::textChanged, this, [this] { noteChange(); });

@@ -159,6 +159,7 @@ private:
     bool writeDataFile(const QString& path);
     void showFileName(const QString& path);
     void fillReactantList(QListWidget& list, int selected);
+    void renameInReactantLists(int reactant, const QString& name);
     void showOtherDataAtFirstMove();
     //! F9: the calculation of the set-up panel shown, else a pH sweep over the range shown.
     void calculateShortcut();

@@ -3,6 +3,7 @@
 // and with that cell selected.
 
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <cmath>
 
 #include "species/model/speciation_sweep.h"
@@ -119,6 +120,49 @@ TEST_F(InputCellTest, AnEmptyLgBetaIsNamedOnceAndSelectedWhenThePageIsLeft)
     pages.setCurrentIndex(0);
     EXPECT_TRUE(recorder.messages().empty());
     EXPECT_EQ(pages.currentIndex(), 0);
+}
+
+TEST_F(InputCellTest, WhatIsShownFollowsTheLatestInput)
+{
+    click("NewButton");
+    click("CalcpH");
+    window::SetCell(grid("ReactGrid"), 1, 1, "acetate");
+    EXPECT_EQ(find<QListWidget>("PlotList")->item(0)->text(), "A  acetate");
+
+    // The remove banner does not move the table under the pointer.
+    QTableWidget& react = grid("ReactGrid");
+    const QPoint before = react.mapTo(window.get(), QPoint(0, 0));
+    click("AddReactant");
+    click("RemoveReactant");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(find<QLabel>("WaitPanel")->isVisible());
+    EXPECT_EQ(react.mapTo(window.get(), QPoint(0, 0)), before);
+    clickRow("ReactGrid", 2);
+    EXPECT_EQ(recorder.last().text, "Remove New?");
+}
+
+TEST_F(InputCellTest, ThePointerReadOutStartsEmptyOnANewGraph)
+{
+    open("copper_edta.spc");
+    click("CalcpH");
+    click("pHRangeBtn");
+    click("ShowGraphs");
+    QWidget* percent = window->graphWindows().percentageWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(percent));
+    auto* x = percent->findChild<QLabel*>("XReadout");
+    ASSERT_NE(x, nullptr);
+    QWidget* chart = percent->findChild<QGraphicsView*>()->viewport();
+    QTest::mouseMove(chart, chart->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(x->text().startsWith("pH ")) << x->text().toStdString();
+
+    percent->close();
+    click("CalcpH");
+    selectRange(3.0, 11.0);
+    click("pHRangeBtn");
+    click("ShowGraphs");
+    EXPECT_EQ(x->text(), "");
+    EXPECT_EQ(percent->findChild<QLabel*>("YReadout")->text(), "");
 }
 
 } // namespace
