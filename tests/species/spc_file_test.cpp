@@ -131,6 +131,8 @@ TEST(SpcFile, BadFilesAreRefusedNamingTheLine)
         { "too few coefficients", lines({ "T", "2", "L", "1.0", "1", "7.0, 1", "0" }),
             "bad.spc, line 6: \"7.0, 1\" should hold the lg value and 2 coefficients separated by commas" },
         { "empty", {}, "bad.spc, line 1: the file ends here, the title was expected" },
+        { "short database record", lines({ "FullQORA record", "x" }),
+            "bad.spc: a database record has 11 or 20 lines, this file has 2" },
     };
     for (const auto& c : cases) {
         const auto read = ReadDataLines(c.lines, "bad.spc");

@@ -145,8 +145,10 @@ Result<OpenedSystem> ReadDataLines(const std::vector<std::string>& lines, std::s
 {
     if (!lines.empty() && hasDatabaseTag(lines[0])) {
         Result<DatabaseRecord> record = ImportDatabaseRecord(lines);
+        // The reader's message speaks of the clipboard; a file is named with what is wrong in it.
         if (!record)
-            return Failure { record.error() };
+            return Failure { std::string(fileName) + ": a database record has 11 or 20 lines, this file has "
+                + std::to_string(lines.size()) };
         OpenedSystem opened;
         opened.profile = std::move(record.value().profile);
         opened.fromDatabase = true;
