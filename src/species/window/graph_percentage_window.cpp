@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPieSlice>
+#include <QLayout>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -273,11 +275,17 @@ void TNewGraphs::openSensitivityPanel()
         return;
     m_changeK->prepare();
     if (m_changeK->isHidden()) {
+        // Room for the panel, so that the chart keeps its size, as far as the
+        // screen allows; Cancel gives the window its width back.
+        const int before = width();
         m_changeK->show();
-        // Room for the panel, so that the chart keeps its size.
         if (!isMaximized() && !isFullScreen()) {
-            m_grownBy = m_changeK->width() + 10;
-            resize(width() + m_grownBy, height());
+            const QScreen* shown = screen();
+            const int frame = frameGeometry().width() - width();
+            const int most = shown ? shown->availableGeometry().width() - frame : before;
+            const int wanted = before + m_changeK->sizeHint().width() + 10;
+            m_widthBefore = before;
+            resize(std::max(before, std::min(wanted, most)), height());
         }
     }
 }
@@ -285,9 +293,14 @@ void TNewGraphs::openSensitivityPanel()
 void TNewGraphs::hidePanel()
 {
     m_changeK->hide();
-    if (m_grownBy > 0 && !isMaximized() && !isFullScreen())
-        resize(width() - m_grownBy, height());
-    m_grownBy = 0;
+    if (m_widthBefore > 0 && !isMaximized() && !isFullScreen()) {
+        // The layouts first let go of the panel's width, then the window shrinks.
+        for (QLayout* l : findChildren<QLayout*>())
+            l->activate();
+        layout()->activate();
+        resize(m_widthBefore, height());
+    }
+    m_widthBefore = 0;
 }
 
 void TNewGraphs::movePanel()

@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <cmath>
 
 #include "species/model/speciation_sweep.h"
@@ -163,6 +166,30 @@ TEST_F(InputCellTest, ThePointerReadOutStartsEmptyOnANewGraph)
     click("ShowGraphs");
     EXPECT_EQ(x->text(), "");
     EXPECT_EQ(percent->findChild<QLabel*>("YReadout")->text(), "");
+}
+
+TEST_F(InputCellTest, TheSensitivityPanelKeepsThePercentageWindowOnTheScreen)
+{
+    open("copper_edta.spc");
+    click("CalcpH");
+    click("pHRangeBtn");
+    click("ShowGraphs");
+    auto* percent = qobject_cast<QMainWindow*>(window->graphWindows().percentageWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(percent));
+    const int before = percent->width();
+    QAction* editBetas = nullptr;
+    for (QAction* a : percent->menuBar()->actions())
+        if (a->text() == "&Edit Betas etc.")
+            editBetas = a;
+    ASSERT_NE(editBetas, nullptr);
+    editBetas->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_LE(percent->frameGeometry().width(), percent->screen()->availableGeometry().width());
+    for (QAbstractButton* b : percent->findChildren<QAbstractButton*>())
+        if (b->text() == "Cancel" && b->isVisible())
+            b->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(percent->width(), before);
 }
 
 } // namespace
