@@ -72,6 +72,10 @@ GraphWindow::GraphWindow(const QString& name, bool withCurveChoice, QWidget* par
     m_side->setContentsMargins(0, 0, 0, 0);
     if (withCurveChoice) {
         m_key = new GraphKey;
+        // The curve list stays where it is under the pointer when the key is hidden.
+        QSizePolicy keep = m_key->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        m_key->setSizePolicy(keep);
         m_side->addWidget(m_key);
         m_list = new QListWidget;
         m_list->setObjectName(QStringLiteral("ListBoxConc"));

@@ -159,6 +159,14 @@ TEST_F(InputCellTest, ThePointerReadOutStartsEmptyOnANewGraph)
     QCoreApplication::processEvents();
     EXPECT_TRUE(x->text().startsWith("pH ")) << x->text().toStdString();
 
+    // Picking one curve does not move the list under the pointer.
+    auto* list = percent->findChild<QListWidget*>("ListBoxConc");
+    const QPoint listAt = list->mapTo(percent, QPoint(0, 0));
+    list->item(1)->setSelected(true);
+    list->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->mapTo(percent, QPoint(0, 0)), listAt);
+
     percent->close();
     click("CalcpH");
     selectRange(3.0, 11.0);
