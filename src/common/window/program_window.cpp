@@ -175,7 +175,7 @@ QString csvLine(const QStringList& fields)
 QString TableCsv(const QTableWidget& table)
 {
     QString csv;
-    const bool header = table.horizontalHeader() && table.horizontalHeader()->isVisible();
+    const bool header = table.horizontalHeader() && !table.horizontalHeader()->isHidden();
     if (header) {
         QStringList titles;
         for (int c = 0; c < table.columnCount(); ++c)
@@ -197,11 +197,27 @@ QString TableCsv(const QTableWidget& table)
 
 QString ColumnsTextCsv(const QStringList& lines)
 {
-    QString csv;
+    // The table starts at the line of column names just above the first line
+    // that starts with a number; the lines above it (title, notes) are one field each.
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        csv += csvLine(trimmed.isEmpty() ? QStringList() : trimmed.split(blanks));
+    auto startsWithNumber = [](const QString& line) {
+        bool number = false;
+        line.trimmed().section(blanks, 0, 0).toDouble(&number);
+        return number;
+    };
+    int header = static_cast<int>(lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        if (startsWithNumber(lines[i])) {
+            header = std::max(i - 1, 0);
+            break;
+        }
+    QString csv;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString trimmed = lines[i].trimmed();
+        if (trimmed.isEmpty())
+            csv += QStringLiteral("\r\n");
+        else
+            csv += csvLine(i < header ? QStringList { trimmed } : trimmed.split(blanks));
     }
     return csv;
 }

@@ -86,7 +86,8 @@ QString SelectionText(const QTableWidget& table);
 QString TableCsv(const QTableWidget& table);
 //! Ctrl+C in `table` copies its selection as SelectionText.
 void EnableTableCopy(QTableWidget& table);
-//! Lines of fixed-width text columns (a result table) as CSV: each line split at runs of blanks.
+//! Lines of fixed-width text columns (a result table) as CSV: the column names
+//! and the rows of numbers split at runs of blanks, the lines above them one field each.
 QString ColumnsTextCsv(const QStringList& lines);
 
 //! The kind of document a program window works on and the commands that read and save it.
