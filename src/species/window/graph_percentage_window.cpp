@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPieSlice>
-#include <QLayout>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
