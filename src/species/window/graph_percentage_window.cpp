@@ -140,6 +140,7 @@ void TNewGraphs::drawCurves()
 {
     const SweepResults& results = m_host.sweepResults();
     const QStringList names = SpeciesNames(results);
+    const QStringList hints = SpeciesCompositions(results);
     const int n = results.reactants;
     const int b = results.basis();
     const int species = 1 + ComplexAndSolidCount(results);
@@ -148,6 +149,7 @@ void TNewGraphs::drawCurves()
         Curve& c = curves[static_cast<std::size_t>(i)];
         c.title = i == 0 ? QStringLiteral("Free ") + names[0] : names[i];
         c.listName = names[i];
+        c.hint = hints[i];
         c.colour = PercentCurveColour(i);
         c.points.reserve(results.points);
     }

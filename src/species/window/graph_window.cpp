@@ -245,8 +245,10 @@ void GraphWindow::setCurves(std::vector<Curve> curves, const QList<QPointF>& unc
     if (m_list) {
         m_updatingList = true;
         m_list->clear();
-        for (const Curve& c : m_curves)
+        for (const Curve& c : m_curves) {
             m_list->addItem(c.listName);
+            m_list->item(m_list->count() - 1)->setToolTip(c.hint);
+        }
         m_list->addItem(kAll);
         m_list->item(m_list->count() - 1)->setSelected(true);
         m_list->setCurrentRow(m_list->count() - 1, QItemSelectionModel::NoUpdate);

@@ -159,8 +159,12 @@ TEST_F(InputCellTest, ThePointerReadOutStartsEmptyOnANewGraph)
     QCoreApplication::processEvents();
     EXPECT_TRUE(x->text().startsWith("pH ")) << x->text().toStdString();
 
-    // Picking one curve does not move the list under the pointer.
+    // Resting on a species name in the list says what it is made of.
     auto* list = percent->findChild<QListWidget*>("ListBoxConc");
+    EXPECT_EQ(list->item(9)->text(), "ABH-1");
+    EXPECT_EQ(list->item(9)->toolTip(), QString::fromUtf8("ABH-1 = copper(II) + EDTA \u2212 H"));
+
+    // Picking one curve does not move the list under the pointer.
     const QPoint listAt = list->mapTo(percent, QPoint(0, 0));
     list->item(1)->setSelected(true);
     list->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
