@@ -141,3 +141,24 @@ TEST_F(Program, OneSavingSessionAndOneSurfaceWindowRunningTheOwnersCommand)
 
 } // namespace
 } // namespace veltrane::window
+
+namespace veltrane::window {
+namespace {
+
+TEST(TableText, SelectionAsTabsTableAndColumnsAsCsv)
+{
+    QTableWidget table(2, 3);
+    table.setHorizontalHeaderLabels({ "pH", "Free A, %", "AH" });
+    const char* cells[2][3] = { { "2.00", "1.5", "98.5" }, { "2.05", "say \"x\"", "" } };
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            table.setItem(r, c, new QTableWidgetItem(QString::fromUtf8(cells[r][c])));
+    table.setRangeSelected(QTableWidgetSelectionRange(0, 1, 1, 2), true);
+    EXPECT_EQ(SelectionText(table), "1.5\t98.5\nsay \"x\"\t\n");
+    EXPECT_EQ(TableCsv(table), "pH,\"Free A, %\",AH\r\n2.00,1.5,98.5\r\n2.05,\"say \"\"x\"\"\",\r\n");
+    EXPECT_EQ(ColumnsTextCsv({ "Acetic acid, 25 C", "  pH     FreeA   AH", " 2.00    1.500   98.500", "" }),
+        "\"Acetic acid, 25 C\"\r\npH,FreeA,AH\r\n2.00,1.500,98.500\r\n\r\n");
+}
+
+} // namespace
+} // namespace veltrane::window

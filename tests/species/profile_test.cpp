@@ -172,5 +172,49 @@ TEST(InputTables, ShowAndReadBack)
     EXPECT_EQ(ReadTable(p, InputTable::Constants, k).error(), "'x' is not a valid integer value");
 }
 
+TEST(Profile, CellsOutsideTheLimitsAreRefusedNamingTheCell)
+{
+    const std::string range = "a coefficient must be a whole number from \u2212999 to 999";
+    struct Case {
+        InputTable table;
+        int row, column;
+        const char* text;
+        std::string message; // empty: accepted
+    };
+    const Case cases[] = {
+        { InputTable::Constants, 1, 2, "999", "" },
+        { InputTable::Constants, 1, 3, "-999", "" },
+        { InputTable::Constants, 1, 2, "1000", "'1000' is out of range: " + range },
+        { InputTable::Constants, 1, 3, "99999999999", "'99999999999' is out of range: " + range },
+        { InputTable::Constants, 1, 2, "-99999999999999999999999",
+            "'-99999999999999999999999' is out of range: " + range },
+        { InputTable::Constants, 1, 1, "", "'' is not a valid floating point value" },
+        { InputTable::Constants, 1, 1, "400", "'400' is out of range: an lg value must lie between \u2212200 and 200" },
+        { InputTable::Constants, 1, 1, "-200", "" },
+        { InputTable::Reactants, 1, 2, "-5", "'-5' is out of range: a total must be from 0 to 100000 mmol/l" },
+        { InputTable::Reactants, 1, 2, "1e20", "'1e20' is out of range: a total must be from 0 to 100000 mmol/l" },
+        { InputTable::Reactants, 1, 2, "0", "" },
+    };
+    for (const Case& c : cases) {
+        SpeciationProfile p = NewProfile();
+        Grid grid = ShowTable(p, c.table);
+        grid[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.column)] = c.text;
+        TableCell where { InputTable::Solubility, -1, -1 };
+        const Status read = ReadTable(p, c.table, grid, &where);
+        if (c.message.empty()) {
+            EXPECT_TRUE(read.ok()) << c.text;
+            continue;
+        }
+        ASSERT_FALSE(read.ok()) << c.text;
+        EXPECT_EQ(read.error(), c.message);
+        EXPECT_EQ(where.table, c.table) << c.text;
+        EXPECT_EQ(where.row, c.row) << c.text;
+        EXPECT_EQ(where.column, c.column) << c.text;
+    }
+    const SpeciationProfile p = NewProfile();
+    EXPECT_EQ(CellPlaceText(p, { InputTable::Constants, 1, 1 }), "Constants page, row 1 (a), column Lg beta: ");
+    EXPECT_EQ(CellPlaceText(p, { InputTable::Reactants, 1, 2 }), "Reactants page, row 1 (A), column mmol/l: ");
+}
+
 } // namespace
 } // namespace veltrane::species

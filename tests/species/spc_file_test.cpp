@@ -126,9 +126,13 @@ TEST(SpcFile, BadFilesAreRefusedNamingTheLine)
             "bad.spc, line 4: \"1.0q\" is not a valid number (total of reactant 1 in mmol/l)" },
         { "bad coefficient", lines({ "T", "2", "L", "1.0", "1", "7.0, 1, h", "0" }),
             "bad.spc, line 6: \"h\" is not a valid coefficient (a whole number)" },
+        { "coefficient 1000", lines({ "T", "2", "L", "1.0", "1", "7.0, 1000, 1", "0" }),
+            "bad.spc, line 6: '1000' is out of range: a coefficient must be a whole number from \u2212999 to 999" },
         { "too few coefficients", lines({ "T", "2", "L", "1.0", "1", "7.0, 1", "0" }),
             "bad.spc, line 6: \"7.0, 1\" should hold the lg value and 2 coefficients separated by commas" },
         { "empty", {}, "bad.spc, line 1: the file ends here, the title was expected" },
+        { "short database record", lines({ "FullQORA record", "x" }),
+            "bad.spc: a database record has 11 or 20 lines, this file has 2" },
     };
     for (const auto& c : cases) {
         const auto read = ReadDataLines(c.lines, "bad.spc");

@@ -55,6 +55,21 @@ public:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     }
+
+    SaveChoice askSave(const Message& message) override
+    {
+        QMessageBox box(activeParent());
+        box.setWindowTitle(message.caption);
+        box.setText(DisplayText(message.text));
+        box.setIcon(QMessageBox::Question);
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        return answer == QMessageBox::Save   ? SaveChoice::Save
+            : answer == QMessageBox::Discard ? SaveChoice::Discard
+                                             : SaveChoice::Cancel;
+    }
 };
 
 MessageService* g_installed = nullptr;
@@ -65,6 +80,16 @@ void post(MessageIcon icon, const QString& caption, const QString& text)
 }
 
 } // namespace
+
+SaveChoice MessageService::askSave(const Message& message)
+{
+    return ask(message) ? SaveChoice::Save : SaveChoice::Discard;
+}
+
+SaveChoice AskSaveChanges(const QString& caption, const QString& text)
+{
+    return Messages().askSave(Message { MessageIcon::Question, caption, text, true });
+}
 
 MessageService& Messages()
 {
@@ -165,6 +190,16 @@ bool MessageRecorder::ask(const Message& message)
     const bool answer = m_answers.front();
     m_answers.pop_front();
     return answer;
+}
+
+SaveChoice MessageRecorder::askSave(const Message& message)
+{
+    m_saveQuestions.push_back(message);
+    if (m_saveChoices.empty())
+        return SaveChoice::Discard;
+    const SaveChoice choice = m_saveChoices.front();
+    m_saveChoices.pop_front();
+    return choice;
 }
 
 Message MessageRecorder::last() const

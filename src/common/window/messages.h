@@ -23,6 +23,9 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
+//! The answers to "Save the changes …?" before unsaved work would be discarded.
+enum class SaveChoice { Save, Discard, Cancel };
+
 class MessageService {
 public:
     virtual ~MessageService() = default;
@@ -30,6 +33,8 @@ public:
     virtual void show(const Message& message) = 0;
     //! Asks a yes/no question; true for "Yes".
     virtual bool ask(const Message& message) = 0;
+    //! Asks whether to save changes first: Save, Don't Save or Cancel.
+    virtual SaveChoice askSave(const Message& message);
 };
 
 //! The service in use: the installed one, else the one that shows boxes.
@@ -45,6 +50,8 @@ void ShowApplicationMessage(const QString& caption, const QString& text);
 //! A box with no icon and only an OK button.
 void ShowPlain(const QString& caption, const QString& text);
 bool AskYesNo(const QString& caption, const QString& text);
+//! Asks "Save", "Don't Save" or "Cancel" before unsaved changes are discarded.
+SaveChoice AskSaveChanges(const QString& caption, const QString& text);
 
 //! Shows a model's message in the box its severity calls for (a question is
 //! asked and its answer returned; every other box returns true). The place the
@@ -67,8 +74,13 @@ public:
 
     void show(const Message& message) override;
     bool ask(const Message& message) override;
+    //! Kept apart from messages(): answered from queued save choices, else "Don't Save".
+    SaveChoice askSave(const Message& message) override;
 
     const std::vector<Message>& messages() const { return m_messages; }
+    //! The save questions asked so far.
+    const std::vector<Message>& saveQuestions() const { return m_saveQuestions; }
+    void queueSaveChoice(SaveChoice choice) { m_saveChoices.push_back(choice); }
     //! The last message; an empty one when none was shown.
     Message last() const;
     void clear() { m_messages.clear(); }
@@ -79,6 +91,8 @@ private:
     std::vector<Message> m_messages;
     std::deque<bool> m_answers;
     bool m_defaultAnswer = true;
+    std::vector<Message> m_saveQuestions;
+    std::deque<SaveChoice> m_saveChoices;
     MessageService* m_previous = nullptr;
 };
 

@@ -1,17 +1,28 @@
 #include "common/window/program_window.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QUrl>
+#include <algorithm>
 
 #include "common/window/messages.h"
 #include "common/window/save_session.h"
@@ -108,6 +119,119 @@ private:
 };
 
 } // namespace
+
+QString SelectionText(const QTableWidget& table)
+{
+    const QModelIndexList selected
+        = table.selectionModel() ? table.selectionModel()->selectedIndexes() : QModelIndexList();
+    if (selected.isEmpty())
+        return {};
+    int top = table.rowCount(), bottom = -1, left = table.columnCount(), right = -1;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    QStringList rows;
+    for (int r = top; r <= bottom; ++r) {
+        if (table.isRowHidden(r))
+            continue;
+        QStringList cells;
+        for (int c = left; c <= right; ++c) {
+            if (table.isColumnHidden(c))
+                continue;
+            const QTableWidgetItem* item = table.item(r, c);
+            const bool chosen = table.selectionModel()->isSelected(table.model()->index(r, c));
+            cells << (chosen && item ? item->text() : QString());
+        }
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+namespace {
+
+QString csvField(QString text)
+{
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
+        || text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\""), QLatin1String("\"\""));
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    return text;
+}
+
+QString csvLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (const QString& f : fields)
+        quoted << csvField(f);
+    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+QString TableCsv(const QTableWidget& table)
+{
+    QString csv;
+    const bool header = table.horizontalHeader() && !table.horizontalHeader()->isHidden();
+    if (header) {
+        QStringList titles;
+        for (int c = 0; c < table.columnCount(); ++c)
+            if (!table.isColumnHidden(c))
+                titles << (table.horizontalHeaderItem(c) ? table.horizontalHeaderItem(c)->text() : QString());
+        csv += csvLine(titles);
+    }
+    for (int r = 0; r < table.rowCount(); ++r) {
+        if (table.isRowHidden(r))
+            continue;
+        QStringList cells;
+        for (int c = 0; c < table.columnCount(); ++c)
+            if (!table.isColumnHidden(c))
+                cells << (table.item(r, c) ? table.item(r, c)->text().trimmed() : QString());
+        csv += csvLine(cells);
+    }
+    return csv;
+}
+
+QString ColumnsTextCsv(const QStringList& lines)
+{
+    // The table starts at the line of column names just above the first line
+    // that starts with a number; the lines above it (title, notes) are one field each.
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    auto startsWithNumber = [](const QString& line) {
+        bool number = false;
+        line.trimmed().section(blanks, 0, 0).toDouble(&number);
+        return number;
+    };
+    int header = static_cast<int>(lines.size());
+    for (int i = 0; i < lines.size(); ++i)
+        if (startsWithNumber(lines[i])) {
+            header = std::max(i - 1, 0);
+            break;
+        }
+    QString csv;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString trimmed = lines[i].trimmed();
+        if (trimmed.isEmpty())
+            csv += QStringLiteral("\r\n");
+        else
+            csv += csvLine(i < header ? QStringList { trimmed } : trimmed.split(blanks));
+    }
+    return csv;
+}
+
+void EnableTableCopy(QTableWidget& table)
+{
+    auto* copy = new QAction(QStringLiteral("&Copy"), &table);
+    copy->setObjectName(QStringLiteral("CopyCells"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(
+        copy, &QAction::triggered, &table, [&table] { QGuiApplication::clipboard()->setText(SelectionText(table)); });
+    table.addAction(copy);
+}
 
 void RunWhileTabShown(QTabWidget& tabs, QWidget& page, std::function<void(bool shown)> shown)
 {
@@ -226,6 +350,223 @@ void ProgramWindow::showAbout()
 void ProgramWindow::inform(const QString& text)
 {
     ShowInformation(m_info.caption, text);
+}
+
+// ---------------------------------------------------------------- the document and its files
+
+namespace {
+
+const char* const kRecentKey = "files/recent";
+const char* const kFolderKey = "files/lastFolder";
+
+} // namespace
+
+void ProgramWindow::setDocumentKind(DocumentKind kind)
+{
+    m_document = std::move(kind);
+    m_baseTitle = m_window.windowTitle();
+    m_window.setAcceptDrops(true);
+    m_window.installEventFilter(this);
+}
+
+QMenu* ProgramWindow::addFileMenu(QMenuBar& bar, const QString& text, const FileCommands& commands)
+{
+    QMenu* file = addMenu(bar, QStringLiteral("FileMenu"), text);
+    auto item = [&](const std::function<void()>& run, const char* name, const char* itemText,
+                    QKeySequence::StandardKey keys) {
+        if (run)
+            addAction(*file, QString::fromLatin1(name), QString::fromLatin1(itemText), run, QKeySequence(keys));
+    };
+    item(commands.newFile, "FileNew", "&New", QKeySequence::New);
+    item(commands.open, "FileOpen", "&Open", QKeySequence::Open);
+    item(commands.save, "FileSave", "&Save", QKeySequence::Save);
+    if (commands.saveAs)
+        addAction(*file, QStringLiteral("FileSaveAs"), QStringLiteral("Save &As"), commands.saveAs,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    item(commands.print, "FilePrint", "&Print", QKeySequence::Print);
+    file->addSeparator();
+    m_recentMenu = addMenu(*file, QStringLiteral("RecentFilesMenu"), QStringLiteral("&Recent Files"));
+    fillRecentFilesMenu();
+    if (commands.exit) {
+        file->addSeparator();
+        addAction(*file, QStringLiteral("FileExit"), QStringLiteral("E&xit"), commands.exit,
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+    return file;
+}
+
+void ProgramWindow::setDocumentFile(const QString& path)
+{
+    m_documentShown = true;
+    m_documentFile = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    m_modified = false;
+    if (!m_documentFile.isEmpty()) {
+        noteRecentFile(m_documentFile);
+        rememberFolder(m_documentFile);
+    }
+    showTitle();
+}
+
+void ProgramWindow::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    showTitle();
+}
+
+void ProgramWindow::showTitle()
+{
+    if (!m_document || !m_documentShown)
+        return;
+    const QString name = m_documentFile.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_documentFile).fileName();
+    m_window.setWindowTitle(name + QStringLiteral("[*] - ") + m_baseTitle);
+    m_window.setWindowModified(m_modified);
+}
+
+bool ProgramWindow::maySaveChanges()
+{
+    if (!m_modified || !m_document)
+        return true;
+    const QString name = m_documentFile.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_documentFile).fileName();
+    switch (AskSaveChanges(
+        m_info.caption, QStringLiteral("Save the changes to ") + name + QStringLiteral(" before they are lost?"))) {
+    case SaveChoice::Save:
+        return m_document->save && m_document->save();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool ProgramWindow::openDocument(const QString& path)
+{
+    if (!m_document || !m_document->open || !maySaveChanges())
+        return false;
+    return m_document->open(path);
+}
+
+bool ProgramWindow::openCommandLineFile(const QStringList& arguments)
+{
+    for (int i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].startsWith(QLatin1Char('-'))) {
+            openDocument(arguments[i]);
+            return true;
+        }
+    return false;
+}
+
+QStringList ProgramWindow::recentFiles() const
+{
+    return QSettings().value(QLatin1String(kRecentKey)).toStringList().mid(0, kRecentFileCount);
+}
+
+void ProgramWindow::noteRecentFile(const QString& path)
+{
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    QSettings().setValue(QLatin1String(kRecentKey), files.mid(0, kRecentFileCount));
+    fillRecentFilesMenu();
+}
+
+void ProgramWindow::fillRecentFilesMenu()
+{
+    if (!m_recentMenu)
+        return;
+    m_recentMenu->clear();
+    const QStringList files = recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction* action = m_recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace("&", "&&")));
+        action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] { openDocument(path); });
+    }
+    m_recentMenu->menuAction()->setEnabled(!files.isEmpty());
+}
+
+QString ProgramWindow::lastFolder() const
+{
+    return QSettings().value(QLatin1String(kFolderKey)).toString();
+}
+
+void ProgramWindow::rememberFolder(const QString& path)
+{
+    QSettings().setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
+}
+
+QString ProgramWindow::startFolder() const
+{
+    if (!m_documentFile.isEmpty() && QFileInfo(m_documentFile).absoluteDir().exists())
+        return QFileInfo(m_documentFile).absolutePath();
+    const QString last = lastFolder();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
+    return QDir::homePath();
+}
+
+QString ProgramWindow::chooseOpenFile(FileDialogSpec spec)
+{
+    // A folder ending in "/" starts the dialog there without choosing a file.
+    spec.fileName = startFolder() + QLatin1Char('/');
+    const QString path = Dialogs().openFileName(&m_window, spec);
+    if (!path.isEmpty())
+        rememberFolder(path);
+    return path;
+}
+
+QString ProgramWindow::chooseSaveFile(FileDialogSpec spec)
+{
+    if (!spec.fileName.isEmpty() && !QDir::isAbsolutePath(spec.fileName))
+        spec.fileName = QDir(startFolder()).filePath(spec.fileName);
+    const QString path = Dialogs().saveFileName(&m_window, spec);
+    if (!path.isEmpty())
+        rememberFolder(path);
+    return path;
+}
+
+bool ProgramWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && m_document) {
+        switch (event->type()) {
+        case QEvent::Close:
+            if (!maySaveChanges()) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::DragEnter: {
+            auto* drag = static_cast<QDragEnterEvent*>(event);
+            const QList<QUrl> urls = drag->mimeData()->urls();
+            if (!urls.isEmpty() && urls.front().isLocalFile()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+            break;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QList<QUrl> urls = drop->mimeData()->urls();
+            if (!urls.isEmpty() && urls.front().isLocalFile()) {
+                drop->acceptProposedAction();
+                const QString path = urls.front().toLocalFile();
+                // Opened after the drop ends, so that a question box does not stop the drag.
+                QMetaObject::invokeMethod(
+                    this, [this, path] { openDocument(path); }, Qt::QueuedConnection);
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace veltrane::window

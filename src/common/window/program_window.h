@@ -23,15 +23,18 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/model/message.h"
 #include "common/window/program_start.h"
+#include "common/window/user_dialogs.h"
 
 class QAction;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
 class QTabWidget;
+class QTableWidget;
 class QWidget;
 
 namespace veltrane::window {
@@ -75,6 +78,43 @@ bool OpenDocumentFile(const QString& path);
 //! an animation on the page runs only while it can be seen.
 void RunWhileTabShown(QTabWidget& tabs, QWidget& page, std::function<void(bool shown)> shown);
 
+//! The selected cells of a table as text: cells separated by tabs, rows by
+//! line ends (what a spreadsheet pastes), hidden rows and columns left out.
+QString SelectionText(const QTableWidget& table);
+//! The whole table, header row included as it is shown, as CSV (RFC 4180:
+//! fields holding a comma, quote or line end are quoted, quotes doubled).
+QString TableCsv(const QTableWidget& table);
+//! Ctrl+C in `table` copies its selection as SelectionText.
+void EnableTableCopy(QTableWidget& table);
+//! Lines of fixed-width text columns (a result table) as CSV: the column names
+//! and the rows of numbers split at runs of blanks, the lines above them one field each.
+QString ColumnsTextCsv(const QStringList& lines);
+
+//! The kind of document a program window works on and the commands that read and save it.
+struct DocumentKind {
+    //! Filters of the open and save dialogs, "Speciation system (*.spc)|*.spc" with further pairs after "|".
+    QString openFilter;
+    QString saveFilter;
+    QString suffix;
+    //! Reads a file into the window; false when it was refused (the reader shows why).
+    std::function<bool(const QString& path)> open;
+    //! The plain Save command (asking for a name when the document has none); false when not saved.
+    std::function<bool()> save;
+};
+
+//! The commands of a File menu; an empty one leaves its item out.
+struct FileCommands {
+    std::function<void()> newFile;
+    std::function<void()> open;
+    std::function<void()> save;
+    std::function<void()> saveAs;
+    std::function<void()> print;
+    std::function<void()> exit;
+};
+
+//! How many files the recent-files list keeps.
+inline constexpr int kRecentFileCount = 8;
+
 //! The helper a main window keeps as a member; it lives as long as the window.
 class ProgramWindow : public QObject {
     Q_OBJECT
@@ -111,12 +151,61 @@ public:
     //! An information box with the program's caption.
     void inform(const QString& text);
 
+    // ------------------------------------------------ the document and its files
+
+    //! Tells the helper what the window's document is. From then on the title
+    //! names the open file and marks unsaved changes, closing the window asks
+    //! before unsaved changes are lost, and a file dropped on the window opens.
+    void setDocumentKind(DocumentKind kind);
+    //! A "&File" menu named FileMenu with the commands given: FileNew (Ctrl+N),
+    //! FileOpen (Ctrl+O), FileSave (Ctrl+S), FileSaveAs (Ctrl+Shift+S),
+    //! FilePrint (Ctrl+P), the recent files (RecentFilesMenu) and FileExit (Ctrl+Q).
+    QMenu* addFileMenu(QMenuBar& bar, const QString& text, const FileCommands& commands);
+    //! The document now in the window came from, or was saved to, `path`
+    //! (empty: a new document without a file). It counts as saved; a file
+    //! joins the recent files and its folder is remembered.
+    void setDocumentFile(const QString& path);
+    QString documentFile() const { return m_documentFile; }
+    //! Whether the document has changes that are not saved (shown as "*" in the title).
+    void setModified(bool modified);
+    bool isModified() const { return m_modified; }
+    //! Before the document is replaced or the window closes: with unsaved
+    //! changes asks "Save", "Don't Save" or "Cancel"; true when the caller may go on.
+    bool maySaveChanges();
+    //! Opens `path` as the Open command does after its dialog (asking about unsaved changes first).
+    bool openDocument(const QString& path);
+    //! Opens the first file named on the command line (the arguments after the
+    //! program's own name that are not options); false when none is named.
+    bool openCommandLineFile(const QStringList& arguments);
+    //! The recent files, most recent first (at most kRecentFileCount).
+    QStringList recentFiles() const;
+    //! File dialogs that start in the folder of the open document, else in the
+    //! last folder used, and remember the folder chosen.
+    QString chooseOpenFile(FileDialogSpec spec);
+    QString chooseSaveFile(FileDialogSpec spec);
+    QString lastFolder() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void noteRecentFile(const QString& path);
+    void fillRecentFilesMenu();
+    void showTitle();
+    void rememberFolder(const QString& path);
+    QString startFolder() const;
+
     QMainWindow& m_window;
     ProgramInfo m_info;
     SaveSession* m_saving = nullptr;
     Tfrm_3DG* m_surface = nullptr;
     std::function<void()> m_surfaceCommand;
+    std::optional<DocumentKind> m_document;
+    QString m_baseTitle;
+    QString m_documentFile;
+    bool m_documentShown = false;
+    bool m_modified = false;
+    QMenu* m_recentMenu = nullptr;
 };
 
 //! The whole of a program's main(): the application (StartProgram), the main

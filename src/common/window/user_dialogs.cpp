@@ -51,6 +51,11 @@ public:
         QFileDialog dialog(parent, spec.title, QString(), QtFileFilter(spec.filter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
+        // A name ending in "/" is the folder to start in.
+        if (spec.fileName.endsWith(QLatin1Char('/')))
+            dialog.setDirectory(spec.fileName);
+        else if (!spec.fileName.isEmpty())
+            dialog.selectFile(spec.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().front();

@@ -84,10 +84,14 @@ public:
         e.lg = lg ? *lg : 0.0; // an lg text that is no number is kept and refused at calculation
         for (int j = 0; j < reactants; ++j) {
             const std::string field = TrimmedText(fields[static_cast<std::size_t>(j + 1)]);
-            const Result<long long> c = ParseInteger(field);
-            if (!c || *c < -999 || *c > 999)
-                return fault(m_next - 1, "\"" + field + "\" is not a valid coefficient (a whole number)");
-            e.coefficients[static_cast<std::size_t>(j)] = static_cast<int>(*c);
+            // The rule of the input tables: a whole number from −999 to 999.
+            const Result<int> c = ParseCoefficient(field);
+            if (!c)
+                return fault(m_next - 1,
+                    c.error() == CoefficientRangeMessage(field)
+                        ? c.error()
+                        : "\"" + field + "\" is not a valid coefficient (a whole number)");
+            e.coefficients[static_cast<std::size_t>(j)] = *c;
         }
         return Status::Ok();
     }
@@ -141,8 +145,10 @@ Result<OpenedSystem> ReadDataLines(const std::vector<std::string>& lines, std::s
 {
     if (!lines.empty() && hasDatabaseTag(lines[0])) {
         Result<DatabaseRecord> record = ImportDatabaseRecord(lines);
+        // The reader's message speaks of the clipboard; a file is named with what is wrong in it.
         if (!record)
-            return Failure { record.error() };
+            return Failure { std::string(fileName) + ": a database record has 11 or 20 lines, this file has "
+                + std::to_string(lines.size()) };
         OpenedSystem opened;
         opened.profile = std::move(record.value().profile);
         opened.fromDatabase = true;

@@ -1,9 +1,11 @@
 #include "species/model/speciation_profile.h"
 
+#include <cmath>
 #include <utility>
 
 #include "common/model/number_parse.h"
 #include "common/model/number_text.h"
+#include "common/model/text_file.h"
 
 namespace veltrane::species {
 
@@ -49,24 +51,44 @@ Equilibrium emptyEquilibrium(std::string lgText, double lg)
     return e;
 }
 
+// Keeps the cell where reading stopped.
+Status stopAt(TableCell* where, InputTable table, int row, int column, std::string message)
+{
+    if (where)
+        *where = { table, row, column };
+    return Failure { std::move(message) };
+}
+
+// An lg value from its text, within ±kMaxLg.
+Result<double> parseLg(const std::string& text)
+{
+    const Result<double> lg = ParseDouble(text);
+    if (!lg)
+        return lg;
+    if (std::abs(*lg) > kMaxLg)
+        return Failure { "'" + text + "' is out of range: an lg value must lie between \u2212" + PlainText(kMaxLg)
+            + " and " + PlainText(kMaxLg) };
+    return lg;
+}
+
 // Reads lg texts and coefficients of rows 1..count of a constants or
 // solubility grid into `items`.
-Status readEquilibriumRows(const Grid& grid, int count, int reactants,
-    std::array<Equilibrium, kMaxConstants>* constants, std::array<Equilibrium, kMaxSolids>* solids)
+Status readEquilibriumRows(const Grid& grid, InputTable table, int count, int reactants,
+    std::array<Equilibrium, kMaxConstants>* constants, std::array<Equilibrium, kMaxSolids>* solids, TableCell* where)
 {
     for (int r = 1; r <= count; ++r) {
         Equilibrium& item
             = constants ? (*constants)[static_cast<std::size_t>(r - 1)] : (*solids)[static_cast<std::size_t>(r - 1)];
         item.lgText = cell(grid, r, 1);
-        const Result<double> lg = ParseDouble(item.lgText);
+        const Result<double> lg = parseLg(item.lgText);
         if (!lg)
-            return Failure { lg.error() };
+            return stopAt(where, table, r, 1, lg.error());
         item.lg = *lg;
         for (int j = 0; j < reactants; ++j) {
-            const Result<long long> c = ParseInteger(cell(grid, r, 2 + j));
+            const Result<int> c = ParseCoefficient(cell(grid, r, 2 + j));
             if (!c)
-                return Failure { c.error() };
-            item.coefficients[static_cast<std::size_t>(j)] = static_cast<int>(*c);
+                return stopAt(where, table, r, 2 + j, c.error());
+            item.coefficients[static_cast<std::size_t>(j)] = *c;
         }
     }
     return Status::Ok();
@@ -321,7 +343,33 @@ std::vector<int> TableColumnWidths(const SpeciationProfile& profile, InputTable 
     return widths;
 }
 
-Status ReadTable(SpeciationProfile& profile, InputTable table, const Grid& grid)
+std::string CoefficientRangeMessage(std::string_view text)
+{
+    return "'" + std::string(text) + "' is out of range: a coefficient must be a whole number from \u2212"
+        + std::to_string(kMaxCoefficient) + " to " + std::to_string(kMaxCoefficient);
+}
+
+Result<int> ParseCoefficient(std::string_view text)
+{
+    const Result<long long> c = ParseInteger(text);
+    if (!c) {
+        // A whole number too long for any integer type is out of range, not malformed.
+        std::string_view digits = text;
+        while (!digits.empty() && digits.front() == ' ')
+            digits.remove_prefix(1);
+        while (!digits.empty() && digits.back() == ' ')
+            digits.remove_suffix(1);
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            digits.remove_prefix(1);
+        const bool wholeNumber = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+        return Failure { wholeNumber ? CoefficientRangeMessage(text) : c.error() };
+    }
+    if (*c < -kMaxCoefficient || *c > kMaxCoefficient)
+        return Failure { CoefficientRangeMessage(text) };
+    return static_cast<int>(*c);
+}
+
+Status ReadTable(SpeciationProfile& profile, InputTable table, const Grid& grid, TableCell* where)
 {
     const int n = profile.reactantCount;
     switch (table) {
@@ -329,9 +377,14 @@ Status ReadTable(SpeciationProfile& profile, InputTable table, const Grid& grid)
         for (int r = 1; r < n; ++r) {
             auto& reactant = profile.reactants[static_cast<std::size_t>(r - 1)];
             reactant.name = cell(grid, r, 1);
-            const Result<double> total = ParseDouble(cell(grid, r, 2));
+            const std::string text = cell(grid, r, 2);
+            const Result<double> total = ParseDouble(text);
             if (!total)
-                return Failure { total.error() };
+                return stopAt(where, table, r, 2, total.error());
+            if (*total < 0.0 || *total > kMaxTotalMmol)
+                return stopAt(where, table, r, 2,
+                    "'" + TrimmedText(text) + "' is out of range: a total must be from 0 to " + PlainText(kMaxTotalMmol)
+                        + " mmol/l");
             reactant.totalMmol = *total;
             reactant.totalMol = *total * 0.001;
         }
@@ -339,11 +392,26 @@ Status ReadTable(SpeciationProfile& profile, InputTable table, const Grid& grid)
         profile.reactants[static_cast<std::size_t>(n - 1)].totalMmol = 1.0;
         return Status::Ok();
     case InputTable::Constants:
-        return readEquilibriumRows(grid, profile.constantCount, n, &profile.constants, nullptr);
+        return readEquilibriumRows(grid, table, profile.constantCount, n, &profile.constants, nullptr, where);
     case InputTable::Solubility:
-        return readEquilibriumRows(grid, profile.solidCount, n, nullptr, &profile.solids);
+        return readEquilibriumRows(grid, table, profile.solidCount, n, nullptr, &profile.solids, where);
     }
     return Status::Ok();
+}
+
+std::string CellPlaceText(const SpeciationProfile& profile, const TableCell& where)
+{
+    const Grid header = ShowTable(profile, where.table);
+    const std::string page = where.table == InputTable::Reactants ? "Reactants"
+        : where.table == InputTable::Constants                    ? "Constants"
+                                                                  : "Solubility Data";
+    const std::string column = where.column < static_cast<int>(header[0].size())
+        ? header[0][static_cast<std::size_t>(where.column)]
+        : std::to_string(where.column);
+    const std::string symbol
+        = where.row < static_cast<int>(header.size()) ? header[static_cast<std::size_t>(where.row)][0] : std::string();
+    return page + " page, row " + std::to_string(where.row) + (symbol.empty() ? "" : " (" + symbol + ")") + ", column "
+        + column + ": ";
 }
 
 } // namespace veltrane::species

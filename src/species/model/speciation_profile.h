@@ -126,10 +126,36 @@ Grid ShowTable(const SpeciationProfile& profile, InputTable table);
 //! The column widths of the table, in pixels.
 std::vector<int> TableColumnWidths(const SpeciationProfile& profile, InputTable table);
 
+//! The limits a typed or read value must keep so that a calculation can be
+//! done with it: stoichiometric coefficients are whole numbers of at most
+//! three digits, totals are not negative and at most 100 mol/l (above the
+//! 55.5 mol/l of water itself), lg values stay where 10^lg is a finite double
+//! product of the mass balances.
+inline constexpr int kMaxCoefficient = 999;
+inline constexpr double kMaxTotalMmol = 100000.0;
+inline constexpr double kMaxLg = 200.0;
+
+//! A stoichiometric coefficient from its text: a whole number from −999 to
+//! 999, else the conversion message or "… must be a whole number from −999 to 999".
+Result<int> ParseCoefficient(std::string_view text);
+//! The message of a coefficient outside −999..999.
+std::string CoefficientRangeMessage(std::string_view text);
+
+//! The cell of a table where reading stopped (row and column counted from 0, row 0 the header).
+struct TableCell {
+    InputTable table = InputTable::Reactants;
+    int row = 0;
+    int column = 0;
+};
+
 //! Copies a table back into the profile: names and totals (hydrogen's total
 //! set to 0.001 mol/l), lg texts and values, coefficients. At the first cell
-//! that is not a number it stops with the conversion message; the profile keeps
+//! that is not a number, or whose value is outside the limits above, it stops
+//! with its message and, when `where` is given, that cell; the profile keeps
 //! what was read before that cell.
-Status ReadTable(SpeciationProfile& profile, InputTable table, const Grid& grid);
+Status ReadTable(SpeciationProfile& profile, InputTable table, const Grid& grid, TableCell* where = nullptr);
+
+//! "Constants page, row 1 (a), column Lg beta: " — where a cell is, as the user sees it.
+std::string CellPlaceText(const SpeciationProfile& profile, const TableCell& cell);
 
 } // namespace veltrane::species

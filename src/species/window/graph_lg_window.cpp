@@ -54,6 +54,7 @@ void TLgGraphs::rebuild()
     setReadoutFormat(ReadoutXPrefix(results), [](double y) { return QStringLiteral("Lg(conc)=") + Fixed(y, 4, 2); });
 
     const QStringList names = SpeciesNames(results);
+    const QStringList hints = SpeciesCompositions(results);
     const int n = results.reactants;
     const int b = results.basis();
     const int species = 1 + ComplexAndSolidCount(results);
@@ -63,6 +64,7 @@ void TLgGraphs::rebuild()
         if (i < species) {
             c.title = i == 0 ? QStringLiteral("Free ") + names[0] : names[i];
             c.listName = names[i];
+            c.hint = hints[i];
         } else {
             c.title = c.listName = QStringLiteral("lg S");
             c.inKey = true;

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPieSlice>
+#include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -138,6 +140,7 @@ void TNewGraphs::drawCurves()
 {
     const SweepResults& results = m_host.sweepResults();
     const QStringList names = SpeciesNames(results);
+    const QStringList hints = SpeciesCompositions(results);
     const int n = results.reactants;
     const int b = results.basis();
     const int species = 1 + ComplexAndSolidCount(results);
@@ -146,6 +149,7 @@ void TNewGraphs::drawCurves()
         Curve& c = curves[static_cast<std::size_t>(i)];
         c.title = i == 0 ? QStringLiteral("Free ") + names[0] : names[i];
         c.listName = names[i];
+        c.hint = hints[i];
         c.colour = PercentCurveColour(i);
         c.points.reserve(results.points);
     }
@@ -273,11 +277,17 @@ void TNewGraphs::openSensitivityPanel()
         return;
     m_changeK->prepare();
     if (m_changeK->isHidden()) {
+        // Room for the panel, so that the chart keeps its size, as far as the
+        // screen allows; Cancel gives the window its width back.
+        const int before = width();
         m_changeK->show();
-        // Room for the panel, so that the chart keeps its size.
         if (!isMaximized() && !isFullScreen()) {
-            m_grownBy = m_changeK->width() + 10;
-            resize(width() + m_grownBy, height());
+            const QScreen* shown = screen();
+            const int frame = frameGeometry().width() - width();
+            const int most = shown ? shown->availableGeometry().width() - frame : before;
+            const int wanted = before + m_changeK->sizeHint().width() + 10;
+            m_widthBefore = before;
+            resize(std::max(before, std::min(wanted, most)), height());
         }
     }
 }
@@ -285,9 +295,14 @@ void TNewGraphs::openSensitivityPanel()
 void TNewGraphs::hidePanel()
 {
     m_changeK->hide();
-    if (m_grownBy > 0 && !isMaximized() && !isFullScreen())
-        resize(width() - m_grownBy, height());
-    m_grownBy = 0;
+    if (m_widthBefore > 0 && !isMaximized() && !isFullScreen()) {
+        // The layouts first let go of the panel's width, then the window shrinks.
+        for (QLayout* l : findChildren<QLayout*>())
+            l->activate();
+        layout()->activate();
+        resize(m_widthBefore, height());
+    }
+    m_widthBefore = 0;
 }
 
 void TNewGraphs::movePanel()

@@ -65,7 +65,7 @@ private:
     QPieSeries* m_pieDepth = nullptr; // the 3D view's depth
     bool m_pieThreeD = false;
     bool m_pieDirty = true;
-    int m_grownBy = 0; // the width added for the sensitivity panel
+    int m_widthBefore = 0; // the width before the sensitivity panel widened the window
 };
 
 } // namespace veltrane::species

@@ -1,5 +1,7 @@
 #include "species/window/graph_support.h"
 
+#include <cstdlib>
+
 #include <array>
 
 #include "common/model/number_text.h"
@@ -107,6 +109,40 @@ QStringList SpeciesNames(const SweepResults& results)
     for (int s = 0; s < results.solids; ++s)
         names << QString::fromStdString(results.profile.solids[static_cast<std::size_t>(s)].name);
     return names;
+}
+
+QStringList SpeciesCompositions(const SweepResults& results)
+{
+    const SpeciationProfile& profile = results.profile;
+    const int n = profile.reactantCount;
+    auto composition = [&](const std::string& name, const std::array<int, kMaxReactants>& coefficients) {
+        QString text = QString::fromStdString(name) + QStringLiteral(" =");
+        bool first = true;
+        for (int j = 0; j < n; ++j) {
+            const int c = coefficients[static_cast<std::size_t>(j)];
+            if (c == 0)
+                continue;
+            const QString reactant = j == n - 1
+                ? QStringLiteral("H")
+                : QString::fromStdString(profile.reactants[static_cast<std::size_t>(j)].name);
+            const QString sign = c < 0 ? QStringLiteral(" \u2212 ")
+                : first                ? QStringLiteral(" ")
+                                       : QStringLiteral(" + ");
+            text += sign + (std::abs(c) > 1 ? QString::number(std::abs(c)) + QLatin1Char(' ') : QString()) + reactant;
+            first = false;
+        }
+        return text;
+    };
+    QStringList hints { BasisName(results) };
+    for (int k = 0; k < results.complexes; ++k) {
+        const Equilibrium& e = profile.constants[static_cast<std::size_t>(k)];
+        hints << composition(e.name, e.coefficients);
+    }
+    for (int s = 0; s < results.solids; ++s) {
+        const Equilibrium& e = profile.solids[static_cast<std::size_t>(s)];
+        hints << composition(e.name, e.coefficients);
+    }
+    return hints;
 }
 
 int ComplexAndSolidCount(const SweepResults& results)

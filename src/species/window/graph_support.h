@@ -31,6 +31,9 @@ QString BottomAxisTitle(const SweepResults& results);
 QString ReadoutXPrefix(const SweepResults& results);
 //! The species of the curve list: the basis reactant, the complexes, the solids.
 QStringList SpeciesNames(const SweepResults& results);
+//! What each species of SpeciesNames is made of, with the reactants' names:
+//! "ABH-1 = copper(II) + EDTA − H" (the basis reactant: its name).
+QStringList SpeciesCompositions(const SweepResults& results);
 //! Number of complexes and solids of the results.
 int ComplexAndSolidCount(const SweepResults& results);
 //! Points at which the solver did not converge.

@@ -72,6 +72,10 @@ GraphWindow::GraphWindow(const QString& name, bool withCurveChoice, QWidget* par
     m_side->setContentsMargins(0, 0, 0, 0);
     if (withCurveChoice) {
         m_key = new GraphKey;
+        // The curve list stays where it is under the pointer when the key is hidden.
+        QSizePolicy keep = m_key->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        m_key->setSizePolicy(keep);
         m_side->addWidget(m_key);
         m_list = new QListWidget;
         m_list->setObjectName(QStringLiteral("ListBoxConc"));
@@ -225,6 +229,9 @@ void GraphWindow::setCurves(std::vector<Curve> curves, const QList<QPointF>& unc
     m_curves = std::move(curves);
     m_unconvergedPoints = unconverged;
     m_note->setText(note);
+    // A read-out belongs to the graph it was read from.
+    m_xReadout->clear();
+    m_yReadout->clear();
     if (sameCurves) {
         for (std::size_t i = 0; i < m_curves.size(); ++i)
             m_curveSeries[i]->replace(m_curves[i].points);
@@ -238,8 +245,10 @@ void GraphWindow::setCurves(std::vector<Curve> curves, const QList<QPointF>& unc
     if (m_list) {
         m_updatingList = true;
         m_list->clear();
-        for (const Curve& c : m_curves)
+        for (const Curve& c : m_curves) {
             m_list->addItem(c.listName);
+            m_list->item(m_list->count() - 1)->setToolTip(c.hint);
+        }
         m_list->addItem(kAll);
         m_list->item(m_list->count() - 1)->setSelected(true);
         m_list->setCurrentRow(m_list->count() - 1, QItemSelectionModel::NoUpdate);

@@ -29,6 +29,7 @@ class GraphPrintPanel;
 struct Curve {
     QString title; // the series title ("Free " + basis for the free curve)
     QString listName; // the name in the curve list
+    QString hint; // shown when the pointer rests on the name in the list: what the species is made of
     QColor colour;
     QList<QPointF> points;
     bool inKey = false; // listed among the significant species

@@ -11,6 +11,7 @@
 
 #include "common/model/text_file.h"
 #include "common/window/messages.h"
+#include "common/window/program_window.h"
 #include "common/window/user_dialogs.h"
 #include "common/window/widgets.h"
 #include "species/model/database_record.h"
@@ -26,6 +27,8 @@ using namespace veltrane::window;
 
 void TSpMain::NewButtonClick()
 {
+    if (!m_program->maySaveChanges())
+        return;
     m_graphs->hideAll();
     m_profile = NewProfile();
     m_additionalData = {};
@@ -34,13 +37,15 @@ void TSpMain::NewButtonClick()
     m_addndata->hide();
     m_solubilBtn->setText("Include Solubility");
     showFileName(QString());
-    m_saveEnabled = false;
     showDataPresent();
+    documentSaved(QString());
 }
 
 void TSpMain::ExistingButtonClick()
 {
-    const QString path = Dialogs().openFileName(this, m_openDialog1);
+    if (!m_program->maySaveChanges())
+        return;
+    const QString path = m_program->chooseOpenFile(m_openDialog1);
     if (!path.isEmpty())
         openFile(path);
 }
@@ -61,7 +66,6 @@ bool TSpMain::openFile(const QString& path)
     m_otherDataAtMove = false;
     m_datafileLabel->setText(QFileInfo(path).fileName());
     m_showGraphs->hide();
-    m_saveEnabled = true;
     showDataPresent();
     m_addndata->setVisible(system.fromDatabase);
     m_otherData->setLines(m_additionalData);
@@ -69,7 +73,13 @@ bool TSpMain::openFile(const QString& path)
         m_otherData->showPlaced();
     else
         m_otherData->hide();
+    documentSaved(path);
     return true;
+}
+
+bool TSpMain::openCommandLineFile(const QStringList& arguments)
+{
+    return m_program->openCommandLineFile(arguments);
 }
 
 bool TSpMain::ImportFromClipboard()
@@ -88,10 +98,10 @@ bool TSpMain::ImportFromClipboard()
     m_additionalData = record->additionalData;
     m_otherData->setLines(m_additionalData);
     m_datafileLabel->setText("from database");
-    m_saveEnabled = false;
     showDataPresent();
     m_addndata->show();
     m_otherDataAtMove = true;
+    documentSaved(QString());
     return true;
 }
 
@@ -110,10 +120,10 @@ bool TSpMain::writeDataFile(const QString& path)
         return false;
     }
     m_profile.fileName = ToFsPath(path).string();
-    m_saveEnabled = true;
     showFileName(path);
     refreshTable(InputTable::Reactants);
     updateChoices();
+    documentSaved(path);
     return true;
 }
 
@@ -123,29 +133,38 @@ void TSpMain::savedataClick()
         return;
     m_saveDialog1.fileName
         = m_profile.fileName.empty() ? QString() : QFileInfo(ToQString(m_profile.fileName)).fileName();
-    const QString path = Dialogs().saveFileName(this, m_saveDialog1);
+    const QString path = m_program->chooseSaveFile(m_saveDialog1);
     if (!path.isEmpty())
         writeDataFile(path);
 }
 
 void TSpMain::SaveClick()
 {
+    saveDocument();
+}
+
+bool TSpMain::saveDocument()
+{
     if (!m_dataPresent)
-        return;
-    if (m_profile.fileName.empty())
+        return false;
+    if (m_profile.fileName.empty()) {
         savedataClick();
-    else
-        writeDataFile(ToQString(m_profile.fileName));
+        return !m_program->isModified() && !m_profile.fileName.empty();
+    }
+    return writeDataFile(ToQString(m_profile.fileName));
 }
 
 void TSpMain::saveLines(const std::vector<std::string>& lines)
 {
     if (m_results.empty())
         return;
-    const QString path = Dialogs().saveFileName(this, m_saveDialog2);
+    const QString path = m_program->chooseSaveFile(m_saveDialog2);
     if (path.isEmpty())
         return;
-    const Status written = WriteTextFileAtomic(ToFsPath(path), JoinCrLf(lines));
+    // A .csv name gets the table as comma-separated values, any other the text table.
+    const bool csv = QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0;
+    const Status written = csv ? WriteTextFileAtomic(ToFsPath(path), ToStdString(ColumnsTextCsv(ToQStringList(lines))))
+                               : WriteTextFileAtomic(ToFsPath(path), JoinCrLf(lines));
     if (!written)
         ShowError(kErrorCaption, ToQString(written.error()));
 }

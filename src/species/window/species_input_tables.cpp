@@ -6,10 +6,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -147,12 +148,30 @@ void TSpMain::refreshTables()
 
 bool TSpMain::readTable(InputTable table)
 {
-    const Status read = ReadTable(m_profile, table, ReadGrid(*tableGrid(table)));
+    TableCell where;
+    const Status read = ReadTable(m_profile, table, ReadGrid(*tableGrid(table)), &where);
     if (!read) {
-        ShowError(kErrorCaption, ToQString(read.error()));
+        showCell(where);
+        ShowError(kErrorCaption, ToQString(CellPlaceText(m_profile, where) + read.error()));
         return false;
     }
     return true;
+}
+
+void TSpMain::showCell(const TableCell& where)
+{
+    // The page of the cell comes to the front (without reading the tables
+    // again) and the cell is selected, ready to be corrected.
+    QWidget* page = where.table == InputTable::Reactants ? m_reactantsPage
+        : where.table == InputTable::Constants           ? m_konsGrid->parentWidget()
+                                                         : m_inputdata->widget(2);
+    {
+        const QSignalBlocker quiet(m_inputdata);
+        m_inputdata->setCurrentWidget(page);
+    }
+    QTableWidget& grid = *tableGrid(where.table);
+    grid.setCurrentCell(where.row, where.column);
+    grid.setFocus();
 }
 
 bool TSpMain::readTables()
@@ -222,6 +241,10 @@ void TSpMain::beginRemoving(
     }
     m_waiting = waiting;
     m_waitPanel->setText(ToQString(panel));
+    QRect titleRow = m_edit1->geometry();
+    titleRow.setLeft(m_reactantsPage->mapTo(m_edit1->parentWidget(), QPoint(0, 0)).x() - 2);
+    m_waitPanel->setGeometry(titleRow);
+    m_waitPanel->raise();
     m_waitPanel->show();
 }
 
@@ -304,6 +327,7 @@ void TSpMain::SolubilBtnClick()
         m_profile.includeSolubility = false;
     }
     showSolubilityControls();
+    noteChange();
 }
 
 void TSpMain::SolHelpClick()

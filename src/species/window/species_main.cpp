@@ -38,9 +38,12 @@ using namespace veltrane::window;
 TSpMain::TSpMain(QWidget* parent)
     : QMainWindow(parent)
     , m_profile(NewProfile())
-    , m_openDialog1 { QString(), "Species data files (*.spc *.spd)|*.spc *.spd|All files (*)|*", QString(), QString() }
-    , m_saveDialog1 { QString(), "Species file [*.spc]|*.spc", "spc", QString() }
-    , m_saveDialog2 { QString(), "Text file [*.txt]|*.txt", "txt", QString() }
+    , m_openDialog1 { QString(),
+        "Speciation system or database record (*.spc *.spd)|*.spc *.spd|Speciation system (*.spc)|*.spc|"
+        "Database record (*.spd)|*.spd|All files (*)|*",
+        QString(), QString() }
+    , m_saveDialog1 { QString(), "Speciation system (*.spc)|*.spc", "spc", QString() }
+    , m_saveDialog2 { QString(), "Text table (*.txt)|*.txt|CSV table (*.csv)|*.csv", "txt", QString() }
 {
     setObjectName("TSpMain");
     setWindowTitle("Speciation - Calculation and Display");
@@ -50,27 +53,36 @@ TSpMain::TSpMain(QWidget* parent)
                            "Distribution of species in aqueous solution from formation "
                            "constants and solubility products.")
                 .arg(kVersion),
-            QStringLiteral(
-                "1. File > New starts a system of one ligand and hydrogen; File > Open reads a .spc data "
-                "file or a database record (.spd).\r\n"
-                "2. Reactants: names and total concentrations in mmol/l (hydrogen is always the last "
-                "reactant and is set by the pH).\r\n"
-                "3. Constants: lg beta of each complex and the number of each reactant in it (negative "
-                "for H+ in hydroxo or deprotonated species).\r\n"
-                "4. Solubility Data: lg *Kso and the coefficients of each solid, taken into account "
-                "after \"Include Solubility\".\r\n"
-                "5. Calculate over pH, over pX of one reactant at a fixed pH, or over the total "
-                "concentration of one reactant; then show the graphs or the tables, or save them.\r\n"
-                "Precision/Speed chooses 101 or 201 points per calculation.") });
+            QStringLiteral("1. File > New starts a system of one ligand and hydrogen; File > Open reads a .spc data "
+                           "file or a database record (.spd).\r\n"
+                           "2. Reactants: names and total concentrations in mmol/l (hydrogen is always the last "
+                           "reactant and is set by the pH).\r\n"
+                           "3. Constants: lg beta of each complex and the number of each reactant in it (negative "
+                           "for H+ in hydroxo or deprotonated species).\r\n"
+                           "4. Solubility Data: lg *Kso and the coefficients of each solid, taken into account "
+                           "after \"Include Solubility\".\r\n"
+                           "5. Calculate over pH, over pX of one reactant at a fixed pH, or over the total "
+                           "concentration of one reactant; then show the graphs or the tables, or save them.\r\n"
+                           "Precision/Speed chooses 101 or 201 points per calculation.") });
 
     m_calculData = new TCalculData(this);
     m_calculAcData = new TCalculAcData(this);
     m_calculLgData = new TCalculLgData(this);
     m_otherData = new TOtherData(this);
 
+    m_program->setDocumentKind({ m_openDialog1.filter, m_saveDialog1.filter, "spc",
+        [this](const QString& path) { return openFile(path); }, [this] { return saveDocument(); } });
     buildMenus();
     buildToolbar();
     setCentralWidget(buildWorkArea());
+
+    // F9 runs the calculation that is set up (a pH sweep over the range shown when none is).
+    auto* calculate = new QAction("Calculate", this);
+    calculate->setObjectName("Calculate");
+    calculate->setShortcut(Qt::Key_F9);
+    calculate->setShortcutContext(Qt::WindowShortcut);
+    connect(calculate, &QAction::triggered, this, [this] { calculateShortcut(); });
+    addAction(calculate);
 
     m_settings = SweepSettings {};
     m_graphs = SpeciesGraphWindows::create(*this, this);
@@ -87,13 +99,11 @@ TSpMain::~TSpMain() = default;
 void TSpMain::buildMenus()
 {
     ProgramWindow& p = *m_program;
-    QMenu* file = p.addMenu(*menuBar(), "FileMenu", "&File    ");
-    p.addAction(*file, "FileNew", "&New", [this] { NewButtonClick(); });
-    p.addAction(*file, "FileOpen", "&Open", [this] { ExistingButtonClick(); });
-    m_fileSave = p.addAction(*file, "FileSave", "&Save", [this] { SaveClick(); });
-    m_fileSaveAs = p.addAction(*file, "FileSaveAs", "Save &As", [this] { savedataClick(); });
-    file->addSeparator();
-    p.addAction(*file, "FileExit", "E&xit", [this] { exitProgram(); });
+    p.addFileMenu(*menuBar(), "&File    ",
+        { [this] { NewButtonClick(); }, [this] { ExistingButtonClick(); }, [this] { SaveClick(); },
+            [this] { savedataClick(); }, {}, [this] { exitProgram(); } });
+    m_fileSave = findChild<QAction*>("FileSave");
+    m_fileSaveAs = findChild<QAction*>("FileSaveAs");
 
     QMenu* output = p.addMenu(*menuBar(), "OutputMenu", "&Output   ");
     m_showGraphsMenu = p.addMenu(*output, "ShowGraphsMenu", "&Show Graphs....");
@@ -181,6 +191,8 @@ QWidget* TSpMain::buildWorkArea()
     m_edit1 = MakeLineEdit("Edit1", {}, work);
     titleRow->addWidget(m_edit1, 1);
 
+    // The remove banner lies over the title row while the window waits, so the
+    // tables below do not move under the pointer.
     m_waitPanel = MakeLabel(QString(), work, "WaitPanel");
     m_waitPanel->setStyleSheet("background: #fff3b0; border: 1px solid #b09000; padding: 3px; font-weight: bold;");
     m_waitPanel->hide();
@@ -204,7 +216,9 @@ QWidget* TSpMain::buildWorkArea()
         m_setup->addWidget(panel);
 
     auto* sideColumn = new QWidget(work);
-    sideColumn->setFixedWidth(250);
+    // 250 px, or as wide as the widest text of its panels needs at a larger font.
+    sideColumn->setMinimumWidth(250);
+    sideColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* side = new QVBoxLayout(sideColumn);
     side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(buildChoices());
@@ -246,11 +260,21 @@ QWidget* TSpMain::buildWorkArea()
     auto* layout = new QVBoxLayout(work);
     layout->setContentsMargins(12, 6, 12, 6);
     layout->addLayout(titleRow);
-    layout->addWidget(m_waitPanel);
     layout->addLayout(middle, 1);
     layout->addWidget(m_statusFields);
     m_stack->addWidget(work);
     m_stack->setCurrentIndex(0);
+
+    // What the user changes marks the window as holding unsaved changes; Ctrl+C copies cells.
+    for (QTableWidget* grid : { m_reactGrid, m_konsGrid, m_solubGrid }) {
+        connect(grid, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem* item) {
+            noteChange();
+            if (grid == m_reactGrid && item->column() == 1)
+                renameInReactantLists(item->row() - 1, item->text());
+        });
+        EnableTableCopy(*grid);
+    }
+    connect(m_edit1, &QLineEdit::textChanged, this, [this] { noteChange(); });
 
     // The additional-data window of a record imported at start opens at the first mouse move.
     for (QWidget* w : { static_cast<QWidget*>(work), m_reactantsPage, m_reactGrid->viewport() }) {
@@ -279,7 +303,7 @@ void TSpMain::showDataPresent()
 void TSpMain::updateChoices()
 {
     const bool present = m_dataPresent;
-    m_fileSave->setEnabled(present && m_saveEnabled);
+    m_fileSave->setEnabled(present); // without a data file Save asks for one (Ctrl+S on a new system)
     m_fileSaveAs->setEnabled(present);
     m_savedata->setEnabled(present);
     m_calcPH->setEnabled(present);
@@ -305,9 +329,44 @@ void TSpMain::updateChoices()
 
 void TSpMain::exitProgram()
 {
-    // At once, with no question: every window goes with the main one.
-    close();
-    QCoreApplication::quit();
+    // Every window goes with the main one; unsaved changes are asked about first.
+    if (close())
+        QCoreApplication::quit();
+}
+
+void TSpMain::calculateShortcut()
+{
+    if (!m_dataPresent)
+        return;
+    if (m_setup->currentWidget() == m_totalPanel) {
+        pXCalcBtnClick();
+        return;
+    }
+    if (m_setup->currentWidget() != m_pHPanel)
+        CalcpHClick();
+    pHRangeBtnClick();
+}
+
+QStringList TSpMain::documentText() const
+{
+    QStringList text { m_edit1->text(), m_profile.includeSolubility ? "1" : "0" };
+    for (const QTableWidget* grid : { m_reactGrid, m_konsGrid, m_solubGrid })
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                text << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+    return text;
+}
+
+void TSpMain::documentSaved(const QString& path)
+{
+    m_savedText = documentText();
+    m_program->setDocumentFile(path);
+}
+
+void TSpMain::noteChange()
+{
+    if (m_dataPresent)
+        m_program->setModified(documentText() != m_savedText);
 }
 
 // ---------------------------------------------------------------- other programs

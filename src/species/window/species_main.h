@@ -8,6 +8,7 @@
 // species_setup_panels.cpp and species_files.cpp.
 
 #include <QMainWindow>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     bool ImportFromClipboard();
     //! Opens a data file or database record file as the Open command does after its dialog.
     bool openFile(const QString& path);
+    //! Opens the first file named in `arguments` (after the program's name); false when none is named.
+    bool openCommandLineFile(const QStringList& arguments);
+    window::ProgramWindow& program() { return *m_program; }
 
     const SpeciationProfile& profile() const { return m_profile; }
     const SweepSettings& settings() const { return m_settings; }
@@ -125,6 +129,8 @@ private:
     void refreshTable(InputTable table);
     void refreshTables();
     bool readTable(InputTable table);
+    //! Shows the page of `where` with that cell selected.
+    void showCell(const TableCell& where);
     bool readTables();
     //! The tables and the title box read back into the system.
     bool readInputs();
@@ -153,7 +159,18 @@ private:
     bool writeDataFile(const QString& path);
     void showFileName(const QString& path);
     void fillReactantList(QListWidget& list, int selected);
+    void renameInReactantLists(int reactant, const QString& name);
     void showOtherDataAtFirstMove();
+    //! F9: the calculation of the set-up panel shown, else a pH sweep over the range shown.
+    void calculateShortcut();
+    //! What the user can change: title, solubility choice and every cell of the three tables.
+    QStringList documentText() const;
+    //! The system now shown is as in `path` (empty: a new system without a file).
+    void documentSaved(const QString& path);
+    //! Marks the window changed when what it shows differs from what was saved.
+    void noteChange();
+    //! Plain Save; false when nothing was saved.
+    bool saveDocument();
 
     window::ProgramWindow* m_program = nullptr;
     SpeciationProfile m_profile;
@@ -163,9 +180,9 @@ private:
     bool m_dataPresent = false;
     bool m_calculated = false;
     bool m_otherDataAtMove = false;
-    bool m_saveEnabled = false; // plain Save: after Open or a save; without a data file it asks for one
     Waiting m_waiting = Waiting::None;
     std::array<std::string, 7> m_additionalData {};
+    QStringList m_savedText;
     window::FileDialogSpec m_openDialog1;
     window::FileDialogSpec m_saveDialog1;
     window::FileDialogSpec m_saveDialog2;

@@ -205,6 +205,16 @@ void TSpMain::fillReactantList(QListWidget& list, int selected)
     list.setCurrentRow(std::min(selected, list.count() - 1));
 }
 
+void TSpMain::renameInReactantLists(int reactant, const QString& name)
+{
+    // A reactant renamed in its table is renamed in the lists of the set-up panels at once.
+    if (reactant < 0 || reactant >= m_profile.reactantCount - 1)
+        return;
+    for (QListWidget* list : { m_plotList, m_varyList, m_totalList })
+        if (QListWidgetItem* item = list->item(reactant))
+            item->setText(QString("%1  %2").arg(QChar(ReactantSymbol(reactant, m_profile.reactantCount))).arg(name));
+}
+
 void TSpMain::CalcpHClick()
 {
     if (!m_dataPresent)

@@ -465,6 +465,7 @@ TEST(SensitivityPanel, KsoSliderWithSolidsAndMovingThePanel)
     ASSERT_TRUE(host.calculate(PHSweep()));
     Windows w(host);
     w.all->showPercentageGraphs();
+    const int narrow = w.percent->width();
     action(*w.percent, "&Edit Betas etc.")->trigger();
     SensitivityPanel* panel = w.percent->sensitivityPanel();
     ASSERT_TRUE(panel->ksoSlider()->isVisibleTo(panel));
@@ -488,7 +489,7 @@ TEST(SensitivityPanel, KsoSliderWithSolidsAndMovingThePanel)
     panel->findChild<QPushButton*>("Cancel")->click();
     EXPECT_FALSE(panel->isVisible());
     // The window gives back the room it took for the panel.
-    EXPECT_EQ(w.percent->width(), wide - panel->width() - 10);
+    EXPECT_EQ(w.percent->width(), narrow);
     action(*w.percent, "&Edit Betas etc.")->trigger();
     EXPECT_EQ(w.percent->width(), wide);
 }

@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, SavedSystemOpensAgainAsItWas)
     dialogs.queueFileName("nickel.spc");
     click("savedata");
     ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
-    EXPECT_EQ(dialogs.fileDialogs().back().filter, "Species file [*.spc]|*.spc");
+    EXPECT_EQ(dialogs.fileDialogs().back().filter, "Speciation system (*.spc)|*.spc");
     EXPECT_EQ(dialogs.fileDialogs().back().defaultSuffix, "spc");
     EXPECT_EQ(text("Datafilelabel"), "nickel.spc");
     EXPECT_TRUE(find<QAction>("FileSave")->isEnabled());
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, ResultTablesAreSavedAsText)
 
     dialogs.queueFileName("percent.txt");
     click("SaveOutput");
-    EXPECT_EQ(dialogs.fileDialogs().back().filter, "Text file [*.txt]|*.txt");
+    EXPECT_EQ(dialogs.fileDialogs().back().filter, "Text table (*.txt)|*.txt|CSV table (*.csv)|*.csv");
     EXPECT_EQ(readAll(folder.filePath("percent.txt")),
         QString::fromStdString(JoinCrLf(PercentTable(window->sweepResults()))));
     dialogs.queueFileName("percent2.txt");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -38,6 +39,7 @@ protected:
     MainWindowTest()
         : dialogs(folder.path())
     {
+        QSettings().clear(); // no recent files or folder from an earlier test
         window = std::make_unique<TSpMain>();
         window->resize(700, 500);
         window->show();

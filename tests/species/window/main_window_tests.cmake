@@ -3,6 +3,9 @@ veltrane_test(species_main_window_tests GUI
     main_window_test_main.cpp
     main_window_test.cpp
     main_window_files_test.cpp
+    main_window_input_test.cpp
+    main_window_desktop_test.cpp
+    clipping_test.cpp
   LIBS
     species_window Qt6::Test
 )

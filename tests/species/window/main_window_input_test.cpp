@@ -1,0 +1,208 @@
+// The input tables refuse what cannot be stored or calculated, before any
+// calculation, with a message that names the page, row and column of the cell
+// and with that cell selected.
+
+#include <QFileInfo>
+#include <QGraphicsView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <cmath>
+
+#include "species/model/speciation_sweep.h"
+#include "species/window/main_window_test_support.h"
+
+namespace veltrane::species::testing {
+namespace {
+
+const QString kCoefficientRule = QString::fromUtf8("a coefficient must be a whole number from \u2212999 to 999");
+
+class InputCellTest : public MainWindowTest {
+protected:
+    //! Types `text` into a cell of `gridName` on `page`, then starts a pH calculation.
+    void typeAndCalculate(int page, const QString& gridName, int row, int column, const QString& text)
+    {
+        click("NewButton");
+        find<QTabWidget>("inputdata")->setCurrentIndex(page);
+        window::SetCell(grid(gridName), column, row, text);
+        click("CalcpH");
+        recorder.clear();
+        click("pHRangeBtn");
+    }
+};
+
+TEST_F(InputCellTest, ImpossibleCellsAreRefusedBeforeAnyCalculationNamingTheCell)
+{
+    struct Case {
+        int page;
+        const char* grid;
+        int row, column;
+        const char* text;
+        QString message;
+    };
+    const Case cases[] = {
+        { 1, "KonsGrid", 1, 2, "99999999999",
+            "Constants page, row 1 (a), column Ligand: '99999999999' is out of range: " + kCoefficientRule },
+        { 1, "KonsGrid", 1, 3, "1000",
+            "Constants page, row 1 (a), column hydrogen: '1000' is out of range: " + kCoefficientRule },
+        { 0, "ReactGrid", 1, 2, "-5",
+            "Reactants page, row 1 (A), column mmol/l: '-5' is out of range: a total must be from 0 to 100000 mmol/l" },
+        { 0, "ReactGrid", 1, 2, "1e20",
+            "Reactants page, row 1 (A), column mmol/l: '1e20' is out of range: a total must be from 0 to 100000 "
+            "mmol/l" },
+        { 1, "KonsGrid", 1, 1, "400",
+            QString::fromUtf8("Constants page, row 1 (a), column Lg beta: '400' is out of range: an lg value must "
+                              "lie between \u2212200 and 200") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        typeAndCalculate(c.page, c.grid, c.row, c.column, c.text);
+        ASSERT_EQ(recorder.messages().size(), 1u);
+        EXPECT_EQ(recorder.last().text, c.message);
+        EXPECT_EQ(recorder.last().icon, window::MessageIcon::Error);
+        EXPECT_FALSE(window->calculated());
+        // The cell is selected on its page, and what was typed is kept.
+        EXPECT_EQ(find<QTabWidget>("inputdata")->currentIndex(), c.page);
+        EXPECT_EQ(grid(c.grid).currentRow(), c.row);
+        EXPECT_EQ(grid(c.grid).currentColumn(), c.column);
+        EXPECT_EQ(window::Cell(grid(c.grid), c.column, c.row), c.text);
+    }
+}
+
+TEST_F(InputCellTest, ACoefficientTheFileCannotHoldIsNotSaved)
+{
+    typeAndCalculate(1, "KonsGrid", 1, 2, "1000");
+    recorder.clear();
+    dialogs.queueFileName("coefficient.spc");
+    click("savedata");
+    EXPECT_EQ(
+        recorder.last().text, "Constants page, row 1 (a), column Ligand: '1000' is out of range: " + kCoefficientRule);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("coefficient.spc")));
+
+    // At the limit the system is saved and opens again as it was.
+    window::SetCell(grid("KonsGrid"), 2, 1, "-999");
+    dialogs.queueFileName("coefficient.spc");
+    click("savedata");
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath("coefficient.spc")));
+    open(folder.filePath("coefficient.spc"));
+    EXPECT_EQ(window->profile().constants[0].coefficients[0], -999);
+}
+
+TEST_F(InputCellTest, TheLargestLgAndTotalAcceptedStillGiveNumbers)
+{
+    click("NewButton");
+    window::SetCell(grid("ReactGrid"), 2, 1, "100000");
+    window::SetCell(grid("KonsGrid"), 1, 1, "200");
+    click("CalcpH");
+    recorder.clear();
+    click("pHRangeBtn");
+    ASSERT_TRUE(window->calculated()) << messageTexts().join('\n').toStdString();
+    const SweepResults& results = window->sweepResults();
+    for (int p = 0; p < results.points; ++p)
+        for (double v : ViewRow(results, View::Percent, p))
+            ASSERT_TRUE(std::isfinite(v)) << "point " << p;
+}
+
+TEST_F(InputCellTest, AnEmptyLgBetaIsNamedOnceAndSelectedWhenThePageIsLeft)
+{
+    click("NewButton");
+    QTabWidget& pages = *find<QTabWidget>("inputdata");
+    pages.setCurrentIndex(1);
+    window::SetCell(grid("KonsGrid"), 1, 1, "");
+    recorder.clear();
+    pages.setCurrentIndex(0);
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(
+        recorder.last().text, "Constants page, row 1 (a), column Lg beta: '' is not a valid floating point value");
+    EXPECT_EQ(pages.currentIndex(), 1);
+    EXPECT_EQ(grid("KonsGrid").currentRow(), 1);
+    EXPECT_EQ(grid("KonsGrid").currentColumn(), 1);
+
+    window::SetCell(grid("KonsGrid"), 1, 1, "6.5");
+    recorder.clear();
+    pages.setCurrentIndex(0);
+    EXPECT_TRUE(recorder.messages().empty());
+    EXPECT_EQ(pages.currentIndex(), 0);
+}
+
+TEST_F(InputCellTest, WhatIsShownFollowsTheLatestInput)
+{
+    click("NewButton");
+    click("CalcpH");
+    window::SetCell(grid("ReactGrid"), 1, 1, "acetate");
+    EXPECT_EQ(find<QListWidget>("PlotList")->item(0)->text(), "A  acetate");
+
+    // The remove banner does not move the table under the pointer.
+    QTableWidget& react = grid("ReactGrid");
+    const QPoint before = react.mapTo(window.get(), QPoint(0, 0));
+    click("AddReactant");
+    click("RemoveReactant");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(find<QLabel>("WaitPanel")->isVisible());
+    EXPECT_EQ(react.mapTo(window.get(), QPoint(0, 0)), before);
+    clickRow("ReactGrid", 2);
+    EXPECT_EQ(recorder.last().text, "Remove New?");
+}
+
+TEST_F(InputCellTest, ThePointerReadOutStartsEmptyOnANewGraph)
+{
+    open("copper_edta.spc");
+    click("CalcpH");
+    click("pHRangeBtn");
+    click("ShowGraphs");
+    QWidget* percent = window->graphWindows().percentageWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(percent));
+    auto* x = percent->findChild<QLabel*>("XReadout");
+    ASSERT_NE(x, nullptr);
+    QWidget* chart = percent->findChild<QGraphicsView*>()->viewport();
+    QTest::mouseMove(chart, chart->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(x->text().startsWith("pH ")) << x->text().toStdString();
+
+    // Resting on a species name in the list says what it is made of.
+    auto* list = percent->findChild<QListWidget*>("ListBoxConc");
+    EXPECT_EQ(list->item(9)->text(), "ABH-1");
+    EXPECT_EQ(list->item(9)->toolTip(), QString::fromUtf8("ABH-1 = copper(II) + EDTA \u2212 H"));
+
+    // Picking one curve does not move the list under the pointer.
+    const QPoint listAt = list->mapTo(percent, QPoint(0, 0));
+    list->item(1)->setSelected(true);
+    list->setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->mapTo(percent, QPoint(0, 0)), listAt);
+
+    percent->close();
+    click("CalcpH");
+    selectRange(3.0, 11.0);
+    click("pHRangeBtn");
+    click("ShowGraphs");
+    EXPECT_EQ(x->text(), "");
+    EXPECT_EQ(percent->findChild<QLabel*>("YReadout")->text(), "");
+}
+
+TEST_F(InputCellTest, TheSensitivityPanelKeepsThePercentageWindowOnTheScreen)
+{
+    open("copper_edta.spc");
+    click("CalcpH");
+    click("pHRangeBtn");
+    click("ShowGraphs");
+    auto* percent = qobject_cast<QMainWindow*>(window->graphWindows().percentageWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(percent));
+    const int before = percent->width();
+    QAction* editBetas = nullptr;
+    for (QAction* a : percent->menuBar()->actions())
+        if (a->text() == "&Edit Betas etc.")
+            editBetas = a;
+    ASSERT_NE(editBetas, nullptr);
+    editBetas->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_LE(percent->frameGeometry().width(), percent->screen()->availableGeometry().width());
+    for (QAbstractButton* b : percent->findChildren<QAbstractButton*>())
+        if (b->text() == "Cancel" && b->isVisible())
+            b->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(percent->width(), before);
+}
+
+} // namespace
+} // namespace veltrane::species::testing
