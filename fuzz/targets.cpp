@@ -199,20 +199,6 @@ std::string FuzzMoleculeStructure(std::string_view input)
     return {};
 }
 
-namespace {
-
-// Stops a search after a few thousand straight-line fits.
-class FitLimit : public heatwise::SearchMonitor {
-public:
-    bool breakRequested() override { return m_fits >= 3000; }
-    void progress(long fits) override { m_fits = fits; }
-
-private:
-    long m_fits = 0;
-};
-
-} // namespace
-
 std::string FuzzLgKData(std::string_view input)
 {
     const auto read = heatwise::ReadDataText(input, "data.txt");
@@ -227,8 +213,7 @@ std::string FuzzLgKData(std::string_view input)
     const auto model = static_cast<heatwise::Model>(input.size() % heatwise::kModelCount);
     heatwise::Calculation calc;
     calc.table = table;
-    FitLimit limit;
-    calc.counter.setMonitor(&limit);
+    calc.counter.setFitLimit(3000);
     const heatwise::Outcome outcome = heatwise::RunModel(model, calc);
     if (outcome != heatwise::Outcome::Completed)
         return {};

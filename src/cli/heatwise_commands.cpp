@@ -31,20 +31,6 @@ const std::map<std::string, Model> kModels = { { "vh", Model::VantHoff }, { "ri"
     { "dq", Model::Dquant }, { "val", Model::Valentiner }, { "brs", Model::BlandamerRobertsonScott } };
 
 // The command line has no one to ask: the searches go on until --max-fits.
-class LimitMonitor : public SearchMonitor {
-public:
-    explicit LimitMonitor(long limit)
-        : m_limit(limit)
-    {
-    }
-    bool breakRequested() override { return m_last >= m_limit; }
-    void progress(long fits) override { m_last = fits; }
-
-private:
-    long m_limit;
-    long m_last = 0;
-};
-
 struct FitArgs {
     std::string file;
     std::string model;
@@ -87,10 +73,8 @@ Calculation runFit(const FitArgs& a, const Context& context, std::string* dataTe
     calc.table = read->table;
     calc.weighting = a.unweighted || a.weighting == "unweighted" ? Weighting::NonWeighted : Weighting::Weighted;
     calc.abscissa = a.abscissa == "celsius" ? Abscissa::Celsius : Abscissa::InverseKelvin;
-    LimitMonitor monitor(limit);
-    calc.counter.setMonitor(&monitor);
+    calc.counter.setFitLimit(static_cast<long>(limit));
     const Outcome outcome = RunModel(kModels.at(a.model), calc);
-    calc.counter.setMonitor(nullptr);
     if (outcome == Outcome::Refused)
         context.reportOrFail(calc.messages);
     else
