@@ -238,4 +238,9 @@ Result<DataText> LoadDataText(const std::filesystem::path& file)
     return DataText::FromRaw(*raw);
 }
 
+std::string EmptyDataFileMessage(const std::filesystem::path& file)
+{
+    return file.filename().string() + " holds no data (only comments and blanks): " + file.string();
+}
+
 } // namespace veltrane
