@@ -13,6 +13,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "common/model/constants.h"
 #include "common/model/number_parse.h"
 #include "common/model/text_file.h"
 #include "heatwise/model/prediction.h"
@@ -274,8 +275,11 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
             if (!p->sigmas[i].empty())
                 in.sigmas[i] = NumberOption(p->sigmas[i], std::string("--sigma-") + names[i]);
         }
-        in.tBegin = NumberOption(p->from, "--from");
-        in.tEnd = NumberOption(p->to, "--to");
+        // 1 to 1000 K, the temperatures a water solution has under any pressure.
+        const double lowest = p->celsius ? 1.0 - kKelvinOffset : 1.0;
+        const double highest = p->celsius ? 1000.0 - kKelvinOffset : 1000.0;
+        in.tBegin = NumberOptionIn(p->from, "--from", lowest, highest);
+        in.tEnd = NumberOptionIn(p->to, "--to", lowest, highest);
         const long long n = IntegerOption(p->points, "--points");
         in.points = n < 2 ? 2 : (n > 1000 ? 1000 : static_cast<int>(n));
         in.celsius = p->celsius;
