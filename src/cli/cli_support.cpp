@@ -8,6 +8,7 @@
 
 #include "common/model/data_files.h"
 #include "common/model/number_parse.h"
+#include "common/model/number_text.h"
 
 namespace veltrane::cli {
 namespace {
@@ -120,6 +121,15 @@ long long IntegerOption(const std::string& text, std::string_view optionName)
     if (!value)
         Fail(std::string(optionName) + ": " + value.error());
     return *value;
+}
+
+double NumberOptionIn(const std::string& text, std::string_view optionName, double lowest, double highest)
+{
+    const double value = NumberOption(text, optionName);
+    if (!(value >= lowest && value <= highest))
+        Fail(std::string(optionName) + ": " + text + " is outside the range " + GeneralText(lowest) + " to "
+            + GeneralText(highest));
+    return value;
 }
 
 std::string FullPrecision(double value)

@@ -73,6 +73,9 @@ public:
 //! option ("--temperature: 'abc' is not a valid floating point value").
 double NumberOption(const std::string& text, std::string_view optionName);
 long long IntegerOption(const std::string& text, std::string_view optionName);
+//! A number option within [lowest, highest]; anything else fails naming the
+//! option and the range.
+double NumberOptionIn(const std::string& text, std::string_view optionName, double lowest, double highest);
 
 //! Shortest text that reads back as the same double ("0.1", "997.0480").
 std::string FullPrecision(double value);

@@ -13,6 +13,7 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
+#include "common/model/constants.h"
 #include "common/model/number_parse.h"
 #include "common/model/text_file.h"
 #include "heatwise/model/prediction.h"
@@ -31,20 +32,6 @@ const std::map<std::string, Model> kModels = { { "vh", Model::VantHoff }, { "ri"
     { "dq", Model::Dquant }, { "val", Model::Valentiner }, { "brs", Model::BlandamerRobertsonScott } };
 
 // The command line has no one to ask: the searches go on until --max-fits.
-class LimitMonitor : public SearchMonitor {
-public:
-    explicit LimitMonitor(long limit)
-        : m_limit(limit)
-    {
-    }
-    bool breakRequested() override { return m_last >= m_limit; }
-    void progress(long fits) override { m_last = fits; }
-
-private:
-    long m_limit;
-    long m_last = 0;
-};
-
 struct FitArgs {
     std::string file;
     std::string model;
@@ -87,10 +74,8 @@ Calculation runFit(const FitArgs& a, const Context& context, std::string* dataTe
     calc.table = read->table;
     calc.weighting = a.unweighted || a.weighting == "unweighted" ? Weighting::NonWeighted : Weighting::Weighted;
     calc.abscissa = a.abscissa == "celsius" ? Abscissa::Celsius : Abscissa::InverseKelvin;
-    LimitMonitor monitor(limit);
-    calc.counter.setMonitor(&monitor);
+    calc.counter.setFitLimit(static_cast<long>(limit));
     const Outcome outcome = RunModel(kModels.at(a.model), calc);
-    calc.counter.setMonitor(nullptr);
     if (outcome == Outcome::Refused)
         context.reportOrFail(calc.messages);
     else
@@ -290,8 +275,11 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
             if (!p->sigmas[i].empty())
                 in.sigmas[i] = NumberOption(p->sigmas[i], std::string("--sigma-") + names[i]);
         }
-        in.tBegin = NumberOption(p->from, "--from");
-        in.tEnd = NumberOption(p->to, "--to");
+        // 1 to 1000 K, the temperatures a water solution has under any pressure.
+        const double lowest = p->celsius ? 1.0 - kKelvinOffset : 1.0;
+        const double highest = p->celsius ? 1000.0 - kKelvinOffset : 1000.0;
+        in.tBegin = NumberOptionIn(p->from, "--from", lowest, highest);
+        in.tEnd = NumberOptionIn(p->to, "--to", lowest, highest);
         const long long n = IntegerOption(p->points, "--points");
         in.points = n < 2 ? 2 : (n > 1000 ? 1000 : static_cast<int>(n));
         in.celsius = p->celsius;

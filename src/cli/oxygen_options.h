@@ -34,9 +34,14 @@ inline const char* PressureColumn(int unit)
     return kNames[unit >= 0 && unit <= 2 ? unit : 0];
 }
 
+//! The points text of the calculation; a count outside 1 to 100000 is refused
+//! before any work, so that no table is allocated beyond memory.
 inline std::string PointsText(const std::string& points)
 {
-    return points == "single" || points == "Single" ? std::string(kSinglePoint) : points;
+    if (points == "single" || points == "Single")
+        return std::string(kSinglePoint);
+    NumberOptionIn(points, "--points", 1, 100000);
+    return points;
 }
 
 inline void AddPointsOption(CLI::App* cmd, std::string& points, const char* fallback)

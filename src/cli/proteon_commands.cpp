@@ -60,6 +60,10 @@ ConstantForm constantForm(const std::string& type, const std::string& direction)
     return form;
 }
 
+// The lg of a constant on the command line: within ±50, so that the constant
+// and its products with the others stay finite numbers.
+constexpr double kLgLimit = 50.0;
+
 std::vector<std::optional<double>> optionalNumbers(const std::string& text, std::string_view option)
 {
     std::vector<std::optional<double>> out;
@@ -71,7 +75,7 @@ std::vector<std::optional<double>> optionalNumbers(const std::string& text, std:
         if (item.empty() || item == "-")
             out.emplace_back();
         else
-            out.emplace_back(NumberOption(item, option));
+            out.emplace_back(NumberOptionIn(item, option, -kLgLimit, kLgLimit));
     }
     if (out.size() > 4)
         Fail(std::string(option) + ": at most four values, not " + std::to_string(out.size()));

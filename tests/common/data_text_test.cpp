@@ -17,6 +17,23 @@ TEST(CleanDataText, CommentsLeadingBlanksAndEmptyLines)
     EXPECT_EQ(CleanDataText(""), "");
 }
 
+TEST(CleanDataText, CrLfLfAndCrAloneEndLinesAlike)
+{
+    // Files of old Mac editors end lines with CR alone; each style gives the
+    // same text and the same file lines.
+    for (const std::string_view end : { "\r\n", "\n", "\r" }) {
+        std::string raw;
+        for (const std::string_view line : { "<head>", "", "A\t1", "B\t2" }) {
+            raw += line;
+            raw += end;
+        }
+        const DataText text = DataText::FromRaw(raw);
+        EXPECT_EQ(text.text(), "A\t1\r\nB\t2\r\n");
+        EXPECT_EQ(text.fileLine(1), 3);
+        EXPECT_EQ(text.fileLine(2), 4);
+    }
+}
+
 TEST(DataText, CommentSpanningLinesDisappearsWithItsLineBreaks)
 {
     const auto text = LoadDataText(std::filesystem::path("fixtures") / "comment_spanning_lines.txt");

@@ -41,6 +41,39 @@ TEST_F(TempFolder, AFailedWriteSaysSoAndLeavesNothing)
     EXPECT_FALSE(fs::exists(m_folder / "missing"));
 }
 
+TEST_F(TempFolder, WritesThroughALinkAndKeepsThePermissions)
+{
+    const fs::path target = m_folder / "target.txt";
+    const fs::path link = m_folder / "link.txt";
+    ASSERT_TRUE(WriteTextFileAtomic(target, "old\r\n").ok());
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::create_symlink("target.txt", link);
+    ASSERT_TRUE(WriteTextFileAtomic(link, "new\r\n").ok());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(*ReadTextFile(target), "new\r\n");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2);
+}
+
+TEST_F(TempFolder, RefusesATargetThatIsNotARegularFile)
+{
+    struct Case {
+        fs::path target;
+        std::string message;
+    };
+    const Case cases[] = {
+        { "/dev/null", "Cannot write /dev/null: it is not a regular file (a device, pipe or socket)." },
+        { m_folder, "Cannot write " + m_folder.string() + ": it is a folder." },
+    };
+    for (const Case& c : cases) {
+        const auto status = WriteTextFileAtomic(c.target, "x");
+        ASSERT_FALSE(status.ok()) << c.target;
+        EXPECT_EQ(status.error(), c.message);
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 0);
+}
+
 TEST(ReadTextFile, Utf8WithBomAndWindows1252)
 {
     const auto permille = ReadTextFile(fs::path("fixtures") / "windows1252_permille.txt");

@@ -30,14 +30,15 @@ TEST(DataText, EmptyLineBeforeTheDataGivesTheMinimumPointsMessage)
 {
     const auto read = ReadDataText(fixture("empty_line_before_data.txt"), "empty_line_before_data.txt");
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error(), "A minimum of 3 data sets required. You have only 0");
+    EXPECT_EQ(read.error(), "empty_line_before_data.txt: A minimum of 3 data sets required. You have only 0");
 }
 
 TEST(DataText, BadInputIsReportedWithFileAndLine)
 {
+    using namespace std::literals;
     struct Case {
         const char* name;
-        const char* text;
+        std::string_view text;
         const char* message;
     };
     const Case cases[] = {
@@ -47,7 +48,13 @@ TEST(DataText, BadInputIsReportedWithFileAndLine)
         { "sigma zero", "300 1 0.1\n310 1 0\n320 1 0.1\n",
             "d.txt, line 2: the error in lg K must be greater than 0 (it sets the weight 1/error²)" },
         { "temperature zero", "0 1 0.1\n", "d.txt, line 1: the temperature must be above 0 K" },
-        { "two points", "300 1 0.1\n310 1 0.1\n", "A minimum of 3 data sets required. You have only 2" },
+        { "two points", "300 1 0.1\n310 1 0.1\n", "d.txt: A minimum of 3 data sets required. You have only 2" },
+        { "NUL byte", "300 1 0.1\n310 1\0 0.1\n"sv, "d.txt, line 2: \"1\\x00\" is not a valid number" },
+        { "sigma below single precision", "300 1 0.1\n310 1 1e-50\n",
+            "d.txt, line 2: error in lg K 1e-50 is outside the range of a stored figure (1.2E-38 to 3.4E38 in "
+            "magnitude, or 0)" },
+        { "temperature above single precision", "3.5e38 1 0.1\n",
+            "d.txt, line 1: T 3.5e38 is outside the range of a stored figure (1.2E-38 to 3.4E38 in magnitude, or 0)" },
     };
     for (const auto& c : cases) {
         const auto read = ReadDataText(c.text, "d.txt");

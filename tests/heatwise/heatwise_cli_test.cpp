@@ -56,9 +56,11 @@ TEST(HeatwiseCli, FailuresGoToStandardErrorWithANonZeroStatus)
     const Outcome missing = runVeltrane("heatwise fit no_such_file.txt --model vh");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("no_such_file.txt"), std::string::npos) << missing.err;
-    const Outcome limited = runVeltrane("heatwise fit " + kWater + " --model val --max-fits 500");
-    EXPECT_EQ(limited.status, 1);
-    EXPECT_NE(limited.err.find("stopped after 500"), std::string::npos) << limited.err;
+    for (const std::string fits : { "120", "500" }) {
+        const Outcome limited = runVeltrane("heatwise fit " + kWater + " --model val --max-fits " + fits);
+        EXPECT_EQ(limited.status, 1);
+        EXPECT_NE(limited.err.find("stopped after " + fits + " "), std::string::npos) << limited.err;
+    }
 }
 
 TEST(HeatwiseCli, QTestNamesTheLineOfTheFile)

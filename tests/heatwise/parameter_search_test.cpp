@@ -79,6 +79,18 @@ public:
     long last = 0;
 };
 
+TEST(SearchCounter, AFitLimitBelowTheProgressStepStopsAtTheLimit)
+{
+    for (const long limit : { 1L, 7L, 499L, 501L }) {
+        SearchCounter counter;
+        counter.setFitLimit(limit);
+        long count = 0;
+        while (!counter.countFit() && count < 2000)
+            ++count;
+        EXPECT_EQ(counter.count(), limit);
+    }
+}
+
 TEST(SearchCounter, QuestionEvery50000AndProgressEvery500)
 {
     ScriptedMonitor yes;

@@ -80,10 +80,11 @@ TEST(VeltraneProteon, BackgroundAndWeakComplexationOnTheShippedData)
     ASSERT_EQ(example.status, 0) << example.err;
     EXPECT_EQ(line(example.out, 1)[2], "3.698");
     EXPECT_EQ(line(example.out, 2)[2], "4.992");
-    // An overflowing complex constant gives lg B* = −inf, printed as a number.
+    // A complex constant that would overflow is refused before any work.
     const Outcome overflow = runVeltrane("proteon weak --lgb 9.778 --lgk 400 --constants");
-    ASSERT_EQ(overflow.status, 0) << overflow.err;
-    EXPECT_EQ(line(overflow.out, 1), (std::vector<std::string> { "H1 / ML", "9.778", "-inf", "400" }));
+    EXPECT_EQ(overflow.status, 1);
+    EXPECT_EQ(overflow.err, "veltrane: --lgk: 400 is outside the range -50 to 50\n");
+    EXPECT_EQ(overflow.out, "");
     const Outcome missing = runVeltrane("proteon gamma-h KSCN");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("the \"[Activity\" section has no line for \"KSCN\"."), std::string::npos)

@@ -60,6 +60,10 @@ ElectrolyteData ElectrolyteData::Parse(std::string_view raw, std::string fileNam
             const std::string mass = text.cell(6, row);
             if (!mass.empty())
                 number(6, row, mass, e.molarMass, e.error);
+            // The solubility per litre divides by the molar mass.
+            if (e.error.empty() && !(e.molarMass > 0.0))
+                e.error = fileName + ", line " + std::to_string(text.fileLine(row)) + ", field 6 (molar mass): \""
+                    + mass + "\" g/mol is not above 0";
             number(3, row + 1, StripParentheses(text.cell(3, row + 1)), e.k1Molar, e.error);
             number(4, row + 1, StripParentheses(text.cell(4, row + 1)), e.k2Molar, e.error);
         }

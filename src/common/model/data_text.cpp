@@ -31,23 +31,23 @@ struct Cleaned {
 
 Cleaned clean(std::string_view raw)
 {
-    // 1. Lines joined with CR LF, and a final CR LF.
+    // 1. Lines joined with CR LF, and a final CR LF. A line ends at CR LF, LF or
+    //    a CR alone (files of old Mac editors).
     Cleaned joined;
     joined.text.reserve(raw.size() + raw.size() / 16 + 2);
     std::size_t pos = 0;
     int lineNumber = 0;
     while (pos < raw.size()) {
         ++lineNumber;
-        std::size_t nl = raw.find('\n', pos);
-        std::string_view line = raw.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        const std::size_t end = raw.find_first_of("\r\n", pos);
+        const std::string_view line
+            = raw.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         joined.text.append(line);
         joined.text += "\r\n";
         joined.rawLine.insert(joined.rawLine.end(), line.size() + 2, lineNumber);
-        if (nl == std::string_view::npos)
+        if (end == std::string_view::npos)
             break;
-        pos = nl + 1;
+        pos = end + (raw[end] == '\r' && end + 1 < raw.size() && raw[end + 1] == '\n' ? 2 : 1);
     }
     if (raw.empty()) {
         joined.text = "\r\n";
@@ -236,6 +236,11 @@ Result<DataText> LoadDataText(const std::filesystem::path& file)
     if (!raw)
         return Failure { raw.error() };
     return DataText::FromRaw(*raw);
+}
+
+std::string EmptyDataFileMessage(const std::filesystem::path& file)
+{
+    return file.filename().string() + " holds no data (only comments and blanks): " + file.string();
 }
 
 } // namespace veltrane

@@ -74,4 +74,7 @@ private:
 //! cleans it. A missing or unreadable file fails with a message naming it.
 Result<DataText> LoadDataText(const std::filesystem::path& file);
 
+//! The message of a data file that holds nothing but comments and blanks.
+std::string EmptyDataFileMessage(const std::filesystem::path& file);
+
 } // namespace veltrane

@@ -68,6 +68,8 @@ Result<std::string> ReadTextFile(const std::filesystem::path& file)
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
         return Failure { file.filename().string() + " was not found (looked for " + file.string() + ")." };
+    if (std::filesystem::is_directory(file, ec))
+        return Failure { file.string() + " is a folder, not a file." };
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return Failure { file.filename().string() + " could not be opened: " + std::strerror(errno) + "." };
@@ -86,9 +88,28 @@ Result<std::string> ReadTextFile(const std::filesystem::path& file)
 Status WriteTextFileAtomic(const std::filesystem::path& file, std::string_view contents)
 {
     namespace fs = std::filesystem;
+    std::error_code ec;
+    // A symbolic link is written through: its target gets the new contents and
+    // the link stays.
+    fs::path target = file;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+        if (hops == 40)
+            return Failure { "Cannot write " + file.string() + ": too many symbolic links." };
+        const fs::path link = fs::read_symlink(target, ec);
+        if (ec)
+            return Failure { "Cannot write " + file.string() + ": " + ec.message() + "." };
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    const fs::file_status status = fs::status(target, ec);
+    const bool replacing = fs::exists(status);
+    if (replacing && fs::is_directory(status))
+        return Failure { "Cannot write " + file.string() + ": it is a folder." };
+    if (replacing && !fs::is_regular_file(status))
+        return Failure { "Cannot write " + file.string() + ": it is not a regular file (a device, pipe or socket)." };
+
     std::random_device rd;
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const fs::path temp = folder / ("." + file.filename().string() + "." + std::to_string(rd()) + ".tmp");
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path temp = folder / ("." + target.filename().string() + "." + std::to_string(rd()) + ".tmp");
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out)
@@ -102,8 +123,12 @@ Status WriteTextFileAtomic(const std::filesystem::path& file, std::string_view c
             return Failure { "Cannot write " + file.string() + ": the disk refused the data." };
         }
     }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
+    // The replaced file's permissions stay (a read-only file stays read-only).
+    ec.clear();
+    if (replacing)
+        fs::permissions(temp, status.permissions(), fs::perm_options::replace, ec);
+    if (!ec)
+        fs::rename(temp, target, ec);
     if (ec) {
         std::error_code ignore;
         fs::remove(temp, ignore);

@@ -17,7 +17,9 @@ namespace veltrane {
 Result<std::string> ReadTextFile(const std::filesystem::path& file);
 
 //! Writes `contents` as they stand (callers choose CR LF line ends) so that the
-//! target holds either its old or its whole new contents.
+//! target holds either its old or its whole new contents. A symbolic link is
+//! written through to its target; a replaced file keeps its permissions; a
+//! folder, device, pipe or socket is refused and left as it is.
 Status WriteTextFileAtomic(const std::filesystem::path& file, std::string_view contents);
 
 //! Whether `bytes` is valid UTF-8.

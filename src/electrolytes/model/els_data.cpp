@@ -136,7 +136,10 @@ Result<ElsData> LoadElsFile(const std::filesystem::path& file)
     auto raw = ReadTextFile(file);
     if (!raw)
         return Failure { raw.error() };
-    return ElsDataFromText(*raw, file.filename().string());
+    ElsData data = ElsDataFromText(*raw, file.filename().string());
+    if (data.text.empty())
+        return Failure { EmptyDataFileMessage(file) };
+    return data;
 }
 
 ElsData ElsDataFromText(std::string_view raw, std::string fileName)
@@ -324,6 +327,9 @@ Result<IonRecord> SelectIon(const ElsData& data, std::string_view background, st
             *targets[cellIndex - 3] = *value;
         }
         record.mMaxText = section.cell(6, row);
+        if (!(record.mMax > 0.0))
+            return Failure { sectionWhere(data, section, row) + " (" + first + "), cell 6 (m max): \"" + record.mMaxText
+                + "\" mol/kg is not above 0" };
         return record;
     }
     return Failure { NoIonDataMessage(ion, background) };

@@ -1,5 +1,9 @@
 #include "heatwise/model/data_table.h"
 
+#include <cmath>
+#include <limits>
+
+#include "common/model/message.h"
 #include "common/model/number_parse.h"
 #include "common/model/text_file.h"
 
@@ -49,6 +53,18 @@ std::vector<std::string_view> fields(std::string_view line)
     return out;
 }
 
+// Whether a value keeps its meaning in the single-precision table: not above
+// the largest float, and not a non-zero value so small that it would be
+// stored as 0 or lose its digits.
+bool fitsSinglePrecision(double value)
+{
+    const double magnitude = std::fabs(value);
+    return magnitude <= std::numeric_limits<float>::max()
+        && (magnitude == 0.0 || magnitude >= std::numeric_limits<float>::min());
+}
+
+constexpr const char* kFieldNames[3] = { "T", "lg K", "error in lg K" };
+
 bool isEmptyLine(std::string_view line)
 {
     for (char c : line)
@@ -85,7 +101,10 @@ Result<DataRead> ReadDataTextRows(std::string_view text, std::string_view source
         for (int c = 0; c < 3; ++c) {
             const auto value = ParseDouble(cells[c]);
             if (!value)
-                return Failure { at + "\"" + std::string(cells[c]) + "\" is not a valid number" };
+                return Failure { at + "\"" + PlainLines(cells[c]) + "\" is not a valid number" };
+            if (!fitsSinglePrecision(*value))
+                return Failure { at + kFieldNames[c] + " " + std::string(cells[c])
+                    + " is outside the range of a stored figure (1.2E-38 to 3.4E38 in magnitude, or 0)" };
             values[c] = *value;
         }
         if (!(values[0] > 0.0))
@@ -106,7 +125,7 @@ Result<DataRead> ReadDataText(std::string_view text, std::string_view sourceName
     if (!read)
         return read;
     if (read->table.n <= 2)
-        return Failure { TooFewPointsMessage(read->table.n) };
+        return Failure { std::string(sourceName) + ": " + TooFewPointsMessage(read->table.n) };
     return read;
 }
 

@@ -56,7 +56,9 @@ extern const char* const kDataFormatMessage;
 //! separated by blanks or tabs); a line containing "<" or ">" is a comment;
 //! reading stops at the first empty line. `sourceName` names the text in the
 //! messages ("data.txt, line 4: …"). Fails on a malformed line, on T ≤ 0 or
-//! σ ≤ 0, on more than 50 points and on fewer than 3.
+//! σ ≤ 0, on a value the single-precision table cannot hold, on more than 50
+//! points and on fewer than 3. A text quoted in a message shows control
+//! characters as escapes.
 Result<DataRead> ReadDataText(std::string_view text, std::string_view sourceName);
 
 //! The same rules without the minimum of 3 points (for callers that report it

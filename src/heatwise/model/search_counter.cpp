@@ -13,6 +13,8 @@ void SearchCounter::reset()
 
 void SearchCounter::reportProgress()
 {
+    if (m_limit > 0 && m_count >= m_limit)
+        m_break = true;
     if (m_count % kProgressEvery != 0 || !m_monitor)
         return;
     m_monitor->progress(m_count);

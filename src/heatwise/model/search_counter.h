@@ -39,6 +39,9 @@ public:
     }
 
     void setMonitor(SearchMonitor* monitor) { m_monitor = monitor; }
+    //! Sets the break request at the `limit`-th fit and every fit after it
+    //! (0: no limit), whatever the monitor says.
+    void setFitLimit(long limit) { m_limit = limit; }
     //! Counter back to 0 and the break request cleared (start of a calculation).
     void reset();
 
@@ -57,6 +60,7 @@ private:
     void reportProgress();
 
     SearchMonitor* m_monitor = nullptr;
+    long m_limit = 0;
     long m_count = 0;
     bool m_break = false;
 };

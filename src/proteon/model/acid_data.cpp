@@ -92,7 +92,10 @@ Result<AcidData> AcidData::Load(const std::filesystem::path& file)
     auto raw = ReadTextFile(file);
     if (!raw)
         return Failure { raw.error() };
-    return FromRaw(*raw, file.filename().string());
+    AcidData data = FromRaw(*raw, file.filename().string());
+    if (data.m_text.empty())
+        return Failure { EmptyDataFileMessage(file) };
+    return data;
 }
 
 AcidData AcidData::FromRaw(std::string_view raw, std::string fileName)

@@ -4,8 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "common/model/number_parse.h"
+#include "common/model/number_text.h"
 #include "common/model/text_file.h"
 
 namespace veltrane::proteon {
@@ -34,6 +36,7 @@ public:
     {
         skip();
         const std::size_t start = m_pos;
+        m_last = start;
         while (m_pos < m_text.size() && isNumberChar(m_text[m_pos]))
             ++m_pos;
         if (m_pos == start)
@@ -52,6 +55,16 @@ public:
         return m_text[m_pos++];
     }
 
+    //! The line (from 1) of the last number read; CR LF, LF and CR end a line.
+    int lastLine() const
+    {
+        int line = 1;
+        for (std::size_t i = 0; i < m_last && i < m_text.size(); ++i)
+            if (m_text[i] == '\n' || (m_text[i] == '\r' && (i + 1 >= m_text.size() || m_text[i + 1] != '\n')))
+                ++line;
+        return line;
+    }
+
 private:
     void skip()
     {
@@ -61,7 +74,14 @@ private:
 
     std::string_view m_text;
     std::size_t m_pos = 0;
+    std::size_t m_last = 0;
 };
+
+// Whether a coordinate keeps its value as a float.
+bool fitsFloat(double v)
+{
+    return std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
+}
 
 std::optional<int> rounded(std::optional<double> v)
 {
@@ -72,24 +92,35 @@ std::optional<int> rounded(std::optional<double> v)
 
 } // namespace
 
-Result<MoleculeStructure> ParseMoleculeStructure(std::string_view original)
+Result<MoleculeStructure> ParseMoleculeStructure(std::string_view original, std::string_view fileName)
 {
     std::string text(original);
     std::transform(
         text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const std::size_t split = text.find("bonds");
     if (split == std::string::npos)
-        return Failure { "The structure has no \"bonds\" line." };
+        return Failure { std::string(fileName) + ": The structure has no \"bonds\" line." };
 
     MoleculeStructure out;
     Reader atoms(std::string_view(text).substr(0, split));
     while (!atoms.atEnd()) {
         const auto e = rounded(atoms.number());
+        const int line = atoms.lastLine();
         const auto x = atoms.number();
         const auto y = atoms.number();
         const auto z = atoms.number();
         if (!e || !x || !y || !z)
             break;
+        const std::string at = std::string(fileName) + ", line " + std::to_string(line) + ", ";
+        if (!Element(*e))
+            return Failure { at + "element: " + std::to_string(*e) + " is not an element number from 1 to "
+                + std::to_string(kElementCount) };
+        const char* axes[3] = { "x", "y", "z" };
+        const double coordinates[3] = { *x, *y, *z };
+        for (int k = 0; k < 3; ++k)
+            if (!fitsFloat(coordinates[k]))
+                return Failure { at + axes[k] + ": " + GeneralText(coordinates[k])
+                    + " is outside the range of a stored coordinate (-3.4E38 to 3.4E38)" };
         Atom atom;
         atom.number = static_cast<int>(out.atoms.size()) + 1;
         atom.x = static_cast<float>(*x);
@@ -143,10 +174,7 @@ Result<MoleculeStructure> LoadMoleculeStructure(const std::filesystem::path& fil
     const auto text = ReadTextFile(file);
     if (!text)
         return Failure { text.error() };
-    auto structure = ParseMoleculeStructure(*text);
-    if (!structure)
-        return Failure { file.filename().string() + ": " + structure.error() };
-    return structure;
+    return ParseMoleculeStructure(*text, file.filename().string());
 }
 
 std::filesystem::path MoleculeFilePath(const std::filesystem::path& folder, std::string_view acid)

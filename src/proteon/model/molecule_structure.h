@@ -39,8 +39,10 @@ struct MoleculeStructure {
 //! Reads a structure text (letters compared in lower case). Records are read
 //! until fewer than five characters remain or a record cannot be read; that
 //! record is dropped and the ones before it kept. A bond that names an atom not
-//! in the list cannot be read. Fails when the word "bonds" is missing.
-Result<MoleculeStructure> ParseMoleculeStructure(std::string_view text);
+//! in the list cannot be read. Fails when the word "bonds" is missing, and on an
+//! atom whose element number is not 1–53 or whose coordinate is beyond the float
+//! range, naming `fileName`, the line and the field.
+Result<MoleculeStructure> ParseMoleculeStructure(std::string_view text, std::string_view fileName = "structure");
 
 //! Reads a structure file; fails naming the file when it cannot be read.
 Result<MoleculeStructure> LoadMoleculeStructure(const std::filesystem::path& file);
