@@ -45,7 +45,7 @@ TEST(Widgets, TextAndPathsSurviveTheRoundTrip)
     const std::string utf8 = "[O2]eq, µmol/kg, ‰";
     EXPECT_EQ(ToStdString(ToQString(utf8)), utf8);
     EXPECT_EQ(ToQStringList({ "a", "°C" }), (QStringList { "a", "°C" }));
-    const QString path = QStringLiteral("/tmp/Ω folder/Cu(II).spc");
+    const QString path = QStringLiteral("data/Ω folder/Cu(II).spc");
     EXPECT_EQ(FromFsPath(ToFsPath(path)), path);
 }
 

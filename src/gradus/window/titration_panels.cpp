@@ -165,71 +165,6 @@ void ClipPanel::copy()
     hide();
 }
 
-PageImage::PageImage(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("PageImage"));
-    // A portrait page, as the charts are printed.
-    setFixedSize(150, 200);
-    setCursor(Qt::CrossCursor);
-}
-
-void PageImage::setRectangle(const QRect& rect)
-{
-    m_rect = rect.normalized().intersected(QRect(QPoint(0, 0), size()));
-    update();
-    if (!m_rect.isEmpty())
-        emit rectangleDrawn();
-}
-
-QRectF PageImage::pageFraction() const
-{
-    const double w = width();
-    const double h = height();
-    return { m_rect.left() / w, m_rect.top() / h, m_rect.width() / w, m_rect.height() / h };
-}
-
-void PageImage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::gray);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::black);
-    painter.drawText(5, 5 + painter.fontMetrics().ascent(), QStringLiteral("Printer page"));
-    if (!m_rect.isEmpty()) {
-        painter.fillRect(m_rect, QColor(0, 0, 255, 40));
-        painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
-        painter.drawRect(m_rect.adjusted(0, 0, -1, -1));
-    }
-}
-
-void PageImage::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_start = event->position().toPoint();
-    m_dragging = true;
-    m_rect = QRect();
-    update();
-}
-
-void PageImage::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_dragging)
-        return;
-    m_rect = QRect(m_start, event->position().toPoint()).normalized().intersected(QRect(QPoint(0, 0), size()));
-    update();
-}
-
-void PageImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!m_dragging || event->button() != Qt::LeftButton)
-        return;
-    m_dragging = false;
-    setRectangle(QRect(m_start, event->position().toPoint()));
-}
-
 PrintPanel::PrintPanel(std::function<window::ChartView*(ChartChoice)> charts, QWidget* parent)
     : QFrame(parent)
     , m_charts(std::move(charts))
@@ -239,7 +174,8 @@ PrintPanel::PrintPanel(std::function<window::ChartView*(ChartChoice)> charts, QW
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
-    m_page = new PageImage(this);
+    m_page
+        = new PageImage(QSize(150, 200), QStringLiteral("Printer page"), this); // portrait, as the charts are printed
     layout->addWidget(m_page, 0, Qt::AlignTop);
     auto* right = new QVBoxLayout;
     m_graphs = window::MakeList(QStringLiteral("GraphListBox"), this);

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "common/window/printer_page_image.h"
+
 class QCheckBox;
 class QListWidget;
 class QPushButton;
@@ -67,30 +69,7 @@ private:
     QRadioButton* m_bitmap = nullptr;
 };
 
-//! The white page with "Printer page" on which the print rectangle is dragged.
-class PageImage : public QWidget {
-    Q_OBJECT
-public:
-    explicit PageImage(QWidget* parent = nullptr);
-    QRect rectangle() const { return m_rect; }
-    void setRectangle(const QRect& rect);
-    //! The rectangle as fractions of the page.
-    QRectF pageFraction() const;
-
-signals:
-    void rectangleDrawn();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QPoint m_start;
-    bool m_dragging = false;
-    QRect m_rect;
-};
+using PageImage = window::PrinterPageImage;
 
 class PrintPanel : public QFrame {
     Q_OBJECT

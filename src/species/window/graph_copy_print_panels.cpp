@@ -104,69 +104,6 @@ void GraphCopyPanel::copy()
     hide();
 }
 
-PrinterPageImage::PrinterPageImage(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("PageImage"));
-    // A landscape page, as the graphs are printed.
-    setFixedSize(170, 120);
-    setCursor(Qt::CrossCursor);
-}
-
-void PrinterPageImage::setRectangle(const QRect& rect)
-{
-    m_rect = rect.normalized().intersected(QRect(QPoint(0, 0), size()));
-    update();
-    if (!m_rect.isEmpty())
-        emit rectangleDrawn();
-}
-
-QRectF PrinterPageImage::pageFraction() const
-{
-    const double w = width();
-    const double h = height();
-    return { m_rect.left() / w, m_rect.top() / h, m_rect.width() / w, m_rect.height() / h };
-}
-
-void PrinterPageImage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (!m_rect.isEmpty()) {
-        painter.setPen(QPen(Qt::blue, 1, Qt::DashLine));
-        painter.fillRect(m_rect, QColor(0, 0, 255, 40));
-        painter.drawRect(m_rect.adjusted(0, 0, -1, -1));
-    }
-}
-
-void PrinterPageImage::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_start = event->position().toPoint();
-    m_dragging = true;
-    m_rect = QRect();
-    update();
-}
-
-void PrinterPageImage::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_dragging)
-        return;
-    m_rect = QRect(m_start, event->position().toPoint()).normalized().intersected(QRect(QPoint(0, 0), size()));
-    update();
-}
-
-void PrinterPageImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!m_dragging || event->button() != Qt::LeftButton)
-        return;
-    m_dragging = false;
-    setRectangle(QRect(m_start, event->position().toPoint()));
-}
-
 GraphPrintPanel::GraphPrintPanel(std::function<window::ChartView*()> chart, QWidget* parent)
     : QFrame(parent)
     , m_chart(std::move(chart))
@@ -176,7 +113,7 @@ GraphPrintPanel::GraphPrintPanel(std::function<window::ChartView*()> chart, QWid
     auto* layout = new QHBoxLayout(this);
     auto* pageColumn = new QVBoxLayout;
     pageColumn->addWidget(new QLabel(QStringLiteral("Printer page")));
-    m_page = new PrinterPageImage;
+    m_page = new PrinterPageImage(QSize(170, 120)); // landscape, as the graphs are printed
     pageColumn->addWidget(m_page);
     layout->addLayout(pageColumn);
     auto* right = new QVBoxLayout;

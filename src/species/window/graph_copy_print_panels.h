@@ -10,6 +10,8 @@
 #include <QRect>
 #include <functional>
 
+#include "common/window/printer_page_image.h"
+
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
@@ -52,31 +54,7 @@ private:
     QCheckBox* m_legend = nullptr;
 };
 
-//! The small white page on which the print rectangle is dragged.
-class PrinterPageImage : public QWidget {
-    Q_OBJECT
-public:
-    explicit PrinterPageImage(QWidget* parent = nullptr);
-    //! The dragged rectangle (empty before one is drawn).
-    QRect rectangle() const { return m_rect; }
-    void setRectangle(const QRect& rect);
-    //! The rectangle as fractions of the page.
-    QRectF pageFraction() const;
-
-signals:
-    void rectangleDrawn();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    QPoint m_start;
-    bool m_dragging = false;
-    QRect m_rect;
-};
+using window::PrinterPageImage;
 
 class GraphPrintPanel : public QFrame {
     Q_OBJECT
