@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
+#include <tuple>
 
 #include "brenna/window/gas_tab_controls.h"
 #include "common/model/gas_result_text.h"
@@ -28,14 +29,6 @@ using namespace veltrane::window;
 namespace {
 
 const QStringList kConcentrationUnits { "g/Kg water", "mol/Kg water", "mol/l solution" };
-
-QLineEdit* NumberEdit(const QString& name, const QString& text, QWidget* parent)
-{
-    QLineEdit* e = MakeLineEdit(name, text, parent);
-    e->setMaximumWidth(90);
-    InstallNumericFilter(*e);
-    return e;
-}
 
 } // namespace
 
@@ -130,12 +123,6 @@ void ElectrolyteTab::build()
     form->addWidget(m_graph3D, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(m_inputs);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(m_inputs->sizeHint().width() + 20);
-
     m_chart = new ChartView("Chart1");
     m_chart->addFastLine("1", Qt::blue);
     m_chart->addFastLine("2", Qt::red);
@@ -144,32 +131,8 @@ void ElectrolyteTab::build()
     m_chart->addFastLine("5", QColor(255, 0, 255));
     m_chart->addLine("6", Qt::black);
     ClearAndHideSeries(*m_chart);
-    m_readX = MakeLabel("", this, "lb_readx1");
-    m_readY = MakeLabel("", this, "lb_ready1");
-    m_readX->setMinimumWidth(90);
-    m_readY->setMinimumWidth(90);
-    auto* readoutRow = new QHBoxLayout;
-    readoutRow->addWidget(m_readX);
-    readoutRow->addWidget(m_readY);
-    readoutRow->addStretch(1);
-    auto* chartBox = new QWidget;
-    auto* chartLayout = new QVBoxLayout(chartBox);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addLayout(readoutRow);
-    chartLayout->addWidget(m_chart, 1);
-
     m_grid = MakeStringGrid("sg_1", GridShape { 3, 2, 0, 1, 110, false });
-    auto* right = new QSplitter(Qt::Vertical);
-    right->addWidget(chartBox);
-    right->addWidget(m_grid);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
-    right->setSizes({ 400, 170 });
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(scroll);
-    layout->addWidget(right, 1);
+    std::tie(m_readX, m_readY) = LayOutWorkingTab(*this, m_inputs, m_chart, m_grid, "lb_readx1", "lb_ready1");
 
     connect(m_list, &QComboBox::currentTextChanged, this, [this] {
         if (!m_selecting)

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <cmath>
+#include <tuple>
 
 #include "brenna/window/gas_tab_controls.h"
 #include "common/model/number_parse.h"
@@ -46,15 +47,6 @@ const std::array<std::pair<const char*, const char*>, kFluidIons> kIonControls {
     { "ed_F", "rg_F" },
 } };
 
-QLineEdit* NumberEdit(const QString& name, const QString& text, QWidget* parent, bool filtered)
-{
-    QLineEdit* e = MakeLineEdit(name, text, parent);
-    e->setMaximumWidth(80);
-    if (filtered)
-        InstallNumericFilter(*e);
-    return e;
-}
-
 } // namespace
 
 FluidTab::FluidTab(QWidget* parent)
@@ -81,7 +73,7 @@ void FluidTab::build()
         const auto& ion = kFluidIonTable[static_cast<std::size_t>(i)];
         const auto& [edit, selector] = kIonControls[static_cast<std::size_t>(i)];
         auto* r = MakeRadio(selector, ion.name, false, ionBox);
-        auto* e = NumberEdit(edit, ion.defaultMolality, ionBox, true);
+        auto* e = NumberEdit(edit, ion.defaultMolality, ionBox, true, 80);
         m_selectors[static_cast<std::size_t>(i)] = r;
         m_ions[static_cast<std::size_t>(i)] = e;
         const int col = (i % 2) * 2;
@@ -93,34 +85,34 @@ void FluidTab::build()
     form->addWidget(ionBox, row++, 0, 1, 4);
 
     form->addWidget(MakeLabel("from", inputs), row, 0);
-    m_start = NumberEdit("edit26", "0.05282", inputs, true);
+    m_start = NumberEdit("edit26", "0.05282", inputs, true, 80);
     form->addWidget(m_start, row, 1);
     form->addWidget(MakeLabel("to", inputs), row, 2);
-    m_end = NumberEdit("Edit23", "0.8", inputs, true);
+    m_end = NumberEdit("Edit23", "0.8", inputs, true, 80);
     form->addWidget(m_end, row++, 3);
     m_unitX = new RadioGroup("rg_x", "", { "mol/kg soln.", "mg/Kg soln." }, 0, inputs, Qt::Horizontal);
     form->addWidget(m_unitX, row++, 0, 1, 4);
 
     form->addWidget(MakeLabel("t, °C", inputs, "lb_tem3"), row, 0);
-    m_temperature = NumberEdit("Edit24", "25", inputs, false);
+    m_temperature = NumberEdit("Edit24", "25", inputs, false, 80);
     form->addWidget(m_temperature, row, 1);
     form->addWidget(MakeLabel("Points", inputs, "lb_num9"), row, 2);
     m_points = MakePointList("cb1_9", { "50", "40", "30", "20", "10", "Single point" }, "50", inputs);
     form->addWidget(m_points, row++, 3);
     form->addWidget(MakeLabel("pH", inputs, "lb_pH"), row, 0);
-    m_pH = NumberEdit("ed_pH", "8.20", inputs, false);
+    m_pH = NumberEdit("ed_pH", "8.20", inputs, false, 80);
     form->addWidget(m_pH, row, 1);
     form->addWidget(MakeLabel("γ(H+)", inputs, "lb_g"), row, 2);
-    m_gammaH = NumberEdit("ed_g", "1.00", inputs, false);
+    m_gammaH = NumberEdit("ed_g", "1.00", inputs, false, 80);
     form->addWidget(m_gammaH, row++, 3);
 
     form->addWidget(MakeLabel("Pressure", inputs, "lb_pr3"), row, 0);
-    m_pressure = NumberEdit("ed_pr3", "760", inputs, true);
+    m_pressure = NumberEdit("ed_pr3", "760", inputs, true, 80);
     form->addWidget(m_pressure, row++, 1);
     m_pressureUnit = new RadioGroup("rg_pr3", "", { "bar", "mm Hg", "kPa" }, 1, inputs, Qt::Horizontal);
     form->addWidget(m_pressureUnit, row++, 0, 1, 4);
     form->addWidget(MakeLabel("Humidity, %", inputs, "lb_hum3"), row, 0);
-    m_humidity = NumberEdit("ed_hum3", "100", inputs, false);
+    m_humidity = NumberEdit("ed_hum3", "100", inputs, false, 80);
     form->addWidget(m_humidity, row++, 1);
     m_humidityBar = MakeScrollBar("ScrollBar1", Qt::Horizontal, 0, 100, 100, inputs);
     m_humidityBar->setPageStep(10);
@@ -137,44 +129,14 @@ void FluidTab::build()
     form->addWidget(m_graph3D, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(inputs);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(inputs->sizeHint().width() + 20);
-
     m_chart = new ChartView("Chart3");
     m_chart->addLine("O2", Qt::blue);
     m_chart->setLegendVisible(false);
     m_chart->setTitle("Oxygen solubility vs fluid composition");
-    m_readX = MakeLabel("", this, "lb_readx3");
-    m_readY = MakeLabel("", this, "lb_ready3");
-    m_readX->setMinimumWidth(90);
-    m_readY->setMinimumWidth(90);
-    auto* readoutRow = new QHBoxLayout;
-    readoutRow->addWidget(m_readX);
-    readoutRow->addWidget(m_readY);
-    readoutRow->addStretch(1);
-    auto* chartBox = new QWidget;
-    auto* chartLayout = new QVBoxLayout(chartBox);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addLayout(readoutRow);
-    chartLayout->addWidget(m_chart, 1);
-
     m_grid = MakeStringGrid("sg_ex_9", GridShape { 3, 2, 0, 1, 110, false });
     SetCell(*m_grid, 1, 0, "[O₂]eq");
     SetCell(*m_grid, 2, 0, "[O₂]eq/[O₂]°");
-    auto* right = new QSplitter(Qt::Vertical);
-    right->addWidget(chartBox);
-    right->addWidget(m_grid);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
-    right->setSizes({ 400, 170 });
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(scroll);
-    layout->addWidget(right, 1);
+    std::tie(m_readX, m_readY) = LayOutWorkingTab(*this, inputs, m_chart, m_grid, "lb_readx3", "lb_ready3");
 
     connect(m_calculate, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     for (QLineEdit* e : { m_start, m_end, m_temperature, m_pressure })

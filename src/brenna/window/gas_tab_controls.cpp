@@ -2,15 +2,19 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTableWidget>
 
 #include "common/model/gas_result_text.h"
 #include "common/model/number_parse.h"
 #include "common/window/chart_view.h"
+#include "common/window/key_filter.h"
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
 
@@ -153,6 +157,52 @@ void ClearAndHideSeries(window::ChartView& chart)
 double EditNumber(const QLineEdit& edit)
 {
     return ParseDouble(window::ToStdString(edit.text())).valueOr(0);
+}
+
+QLineEdit* NumberEdit(const QString& name, const QString& text, QWidget* parent, bool filtered, int maxWidth)
+{
+    QLineEdit* e = window::MakeLineEdit(name, text, parent);
+    e->setMaximumWidth(maxWidth);
+    if (filtered)
+        window::InstallNumericFilter(*e);
+    return e;
+}
+
+std::pair<QLabel*, QLabel*> LayOutWorkingTab(QWidget& tab, QWidget* inputs, window::ChartView* chart,
+    QTableWidget* grid, const QString& readXName, const QString& readYName)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(inputs);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(inputs->sizeHint().width() + 20);
+
+    QLabel* readX = window::MakeLabel("", &tab, readXName);
+    QLabel* readY = window::MakeLabel("", &tab, readYName);
+    readX->setMinimumWidth(90);
+    readY->setMinimumWidth(90);
+    auto* readoutRow = new QHBoxLayout;
+    readoutRow->addWidget(readX);
+    readoutRow->addWidget(readY);
+    readoutRow->addStretch(1);
+    auto* chartBox = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chartBox);
+    chartLayout->setContentsMargins(0, 0, 0, 0);
+    chartLayout->addLayout(readoutRow);
+    chartLayout->addWidget(chart, 1);
+
+    auto* right = new QSplitter(Qt::Vertical);
+    right->addWidget(chartBox);
+    right->addWidget(grid);
+    right->setStretchFactor(0, 3);
+    right->setStretchFactor(1, 2);
+    right->setSizes({ 400, 170 });
+
+    auto* layout = new QHBoxLayout(&tab);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(scroll);
+    layout->addWidget(right, 1);
+    return { readX, readY };
 }
 
 } // namespace veltrane::brenna

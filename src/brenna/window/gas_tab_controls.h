@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTableWidget;
@@ -70,5 +72,16 @@ void ClearAndHideSeries(window::ChartView& chart);
 
 //! The number typed in an edit for the pointer read-out's range (0 when it is none).
 double EditNumber(const QLineEdit& edit);
+
+//! A named number edit of the working tabs, at most `maxWidth` pixels wide;
+//! `filtered`: only digits, "." and editing keys.
+QLineEdit* NumberEdit(
+    const QString& name, const QString& text, QWidget* parent, bool filtered = true, int maxWidth = 90);
+
+//! Lays a working tab out: its inputs on the left, scrolled vertically; on the right the
+//! pointer read-out (two labels with the names given) over the chart, above the
+//! result grid. Returns the two read-out labels.
+std::pair<QLabel*, QLabel*> LayOutWorkingTab(QWidget& tab, QWidget* inputs, window::ChartView* chart,
+    QTableWidget* grid, const QString& readXName, const QString& readYName);
 
 } // namespace veltrane::brenna

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
+#include <tuple>
 
 #include "brenna/window/gas_tab_controls.h"
 #include "common/model/gas_pure_water_sweep.h"
@@ -45,15 +46,6 @@ const char* const kModelReferences[] = {
     "M. L. Hitchman, \"Measurement of dissolved oxygen\", John Wiley & Sons, New York, 1978 "
     "(recommended tabular data).",
 };
-
-QLineEdit* NumberEdit(const QString& name, const QString& text, QWidget* parent, bool filtered)
-{
-    QLineEdit* e = MakeLineEdit(name, text, parent);
-    e->setMaximumWidth(90);
-    if (filtered)
-        InstallNumericFilter(*e);
-    return e;
-}
 
 } // namespace
 
@@ -164,43 +156,13 @@ void PureWaterTab<Rules>::build()
     form->addWidget(m_graph3D, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(inputs);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(inputs->sizeHint().width() + 20);
-
     m_chart = new ChartView("Chart2");
     m_chart->addLine(kSeriesTitles[0], Qt::blue);
     m_chart->addLine(kSeriesTitles[1], Qt::black);
     m_chart->addLine(kSeriesTitles[2], Qt::red);
     ClearAndHideSeries(*m_chart);
-    m_readX = MakeLabel("", this, "lb_readx");
-    m_readY = MakeLabel("", this, "lb_ready");
-    m_readX->setMinimumWidth(90);
-    m_readY->setMinimumWidth(90);
-    auto* readoutRow = new QHBoxLayout;
-    readoutRow->addWidget(m_readX);
-    readoutRow->addWidget(m_readY);
-    readoutRow->addStretch(1);
-    auto* chartBox = new QWidget;
-    auto* chartLayout = new QVBoxLayout(chartBox);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addLayout(readoutRow);
-    chartLayout->addWidget(m_chart, 1);
-
     m_grid = MakeStringGrid("sg_11", GridShape { 3, 2, 0, 1, 110, false });
-    auto* right = new QSplitter(Qt::Vertical);
-    right->addWidget(chartBox);
-    right->addWidget(m_grid);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
-    right->setSizes({ 400, 170 });
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(scroll);
-    layout->addWidget(right, 1);
+    std::tie(m_readX, m_readY) = LayOutWorkingTab(*this, inputs, m_chart, m_grid, "lb_readx", "lb_ready");
 
     connect(m_info, &QPushButton::clicked, this, [this] { BitBtn25Click(); });
     connect(m_calculate, &QPushButton::clicked, this, [this] { BitBtn18Click(); });

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
+#include <tuple>
 
 #include "brenna/window/gas_tab_controls.h"
 #include "common/model/gas_result_text.h"
@@ -37,15 +38,6 @@ const QStringList kMethods { "from Garcia-Gordon equation", "From Pitzer-Millero
 int SeriesOf(gas::SeawaterMethod method)
 {
     return 2 - static_cast<int>(method);
-}
-
-QLineEdit* NumberEdit(const QString& name, const QString& text, QWidget* parent, bool filtered)
-{
-    QLineEdit* e = MakeLineEdit(name, text, parent);
-    e->setMaximumWidth(90);
-    if (filtered)
-        InstallNumericFilter(*e);
-    return e;
 }
 
 } // namespace
@@ -125,46 +117,16 @@ void SeawaterTab<Rules>::build()
     form->addWidget(m_graph3D, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(inputs);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(inputs->sizeHint().width() + 20);
-
     m_chart = new ChartView("Chart4");
     m_chart->addLine("from Millero experimental data", Qt::blue);
     m_chart->addLine("From Pitzer-Millero equation", QColor(138, 0, 0));
     m_chart->addLine("from Garcia-Gordon equation", QColor(0, 128, 0));
     ClearAndHideSeries(*m_chart);
     m_chart->setTitle("Oxygen solubility in sea water");
-    m_readX = MakeLabel("", this, "lb_readx4");
-    m_readY = MakeLabel("", this, "lb_ready4");
-    m_readX->setMinimumWidth(90);
-    m_readY->setMinimumWidth(90);
-    auto* readoutRow = new QHBoxLayout;
-    readoutRow->addWidget(m_readX);
-    readoutRow->addWidget(m_readY);
-    readoutRow->addStretch(1);
-    auto* chartBox = new QWidget;
-    auto* chartLayout = new QVBoxLayout(chartBox);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addLayout(readoutRow);
-    chartLayout->addWidget(m_chart, 1);
-
     m_grid = MakeStringGrid("sg_ex_10", GridShape { 3, 2, 0, 1, 110, false });
     SetCell(*m_grid, 1, 0, "[O₂]eq");
     SetCell(*m_grid, 2, 0, "[O₂]eq/[O₂]°");
-    auto* right = new QSplitter(Qt::Vertical);
-    right->addWidget(chartBox);
-    right->addWidget(m_grid);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
-    right->setSizes({ 400, 170 });
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(scroll);
-    layout->addWidget(right, 1);
+    std::tie(m_readX, m_readY) = LayOutWorkingTab(*this, inputs, m_chart, m_grid, "lb_readx4", "lb_ready4");
 
     connect(m_calculate, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
     connect(m_hypersaline, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
