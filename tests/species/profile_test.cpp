@@ -79,7 +79,7 @@ TEST(Profile, RemovingAReactantMovesLaterOnesUp)
     ASSERT_FALSE(BeginRemoveReactant(p).has_value());
     EXPECT_EQ(RemoveReactantQuestion(p, 0).text, "This is not a reactant!");
     const Message ask = RemoveReactantQuestion(p, 1);
-    EXPECT_EQ(ask.text, "Remove Ligand?");
+    EXPECT_EQ(ask.text, "Remove Ligand (row 1)?");
     EXPECT_EQ(ask.severity, veltrane::Severity::Question);
     ASSERT_TRUE(RemoveReactant(p, 1));
     ASSERT_EQ(p.reactantCount, 2);
@@ -114,13 +114,13 @@ TEST(Profile, ConstantAndSolidLimits)
     EXPECT_EQ(SolidSymbol(2), 'z');
 
     p.constants[1].lgText = "4.25";
-    EXPECT_EQ(RemoveConstantQuestion(p, 2).text, "Remove Lg Beta 4.25?");
+    EXPECT_EQ(RemoveConstantQuestion(p, 2).text, "Remove Lg Beta 4.25 (row 2)?");
     EXPECT_EQ(RemoveConstantQuestion(p, 0).text, "This is not a constant!");
     ASSERT_TRUE(RemoveConstant(p, 1));
     EXPECT_EQ(p.constantCount, 27);
     EXPECT_EQ(p.constants[0].lgText, "4.25");
     EXPECT_EQ(RemoveSolubilityProductQuestion(p, 0).text, "This is not a constant!");
-    EXPECT_EQ(RemoveSolubilityProductQuestion(p, 3).text, "Remove Lg SP 1.00?");
+    EXPECT_EQ(RemoveSolubilityProductQuestion(p, 3).text, "Remove Lg SP 1.00 (row 3)?");
     ASSERT_TRUE(RemoveSolubilityProduct(p, 3));
     EXPECT_EQ(p.solidCount, 2);
 }

@@ -29,6 +29,13 @@ Message question(std::string text)
     return { std::string(kQuestionCaption), std::move(text), Severity::Question, false, {} };
 }
 
+// " (row 2)": the remove questions name the row, since two rows may carry the
+// same name or the same lg value.
+std::string RowNote(int row)
+{
+    return " (row " + std::to_string(row) + ")";
+}
+
 // Moves the coefficients of every complex and solid from column `from` to
 // column `to` and clears `from`.
 void moveCoefficientColumn(SpeciationProfile& profile, int from, int to)
@@ -236,7 +243,7 @@ Message RemoveReactantQuestion(const SpeciationProfile& profile, int row)
 {
     if (row < 1 || row >= profile.reactantCount)
         return Warning("This is not a reactant!");
-    return question("Remove " + profile.reactants[static_cast<std::size_t>(row - 1)].name + "?");
+    return question("Remove " + profile.reactants[static_cast<std::size_t>(row - 1)].name + RowNote(row) + "?");
 }
 
 bool RemoveReactant(SpeciationProfile& profile, int row)
@@ -264,7 +271,7 @@ Message RemoveConstantQuestion(const SpeciationProfile& profile, int row)
 {
     if (row < 1 || row > profile.constantCount)
         return Warning("This is not a constant!");
-    return question("Remove Lg Beta " + profile.constants[static_cast<std::size_t>(row - 1)].lgText + "?");
+    return question("Remove Lg Beta " + profile.constants[static_cast<std::size_t>(row - 1)].lgText + RowNote(row) + "?");
 }
 
 bool RemoveConstant(SpeciationProfile& profile, int row)
@@ -290,7 +297,7 @@ Message RemoveSolubilityProductQuestion(const SpeciationProfile& profile, int ro
 {
     if (row < 1 || row > profile.solidCount)
         return Warning("This is not a constant!");
-    return question("Remove Lg SP " + profile.solids[static_cast<std::size_t>(row - 1)].lgText + "?");
+    return question("Remove Lg SP " + profile.solids[static_cast<std::size_t>(row - 1)].lgText + RowNote(row) + "?");
 }
 
 bool RemoveSolubilityProduct(SpeciationProfile& profile, int row)

@@ -66,6 +66,10 @@ GraphWindow::GraphWindow(const QString& name, bool withCurveChoice, QWidget* par
     m_body = new QHBoxLayout;
     m_chart = new window::ChartView(QStringLiteral("Chart1"));
     m_chart->setMinimumSize(420, 320);
+    // The chart's own legend (full legend, printing, copying) lists the curves
+    // down the right side, where every name fits whole; along the bottom, many
+    // curves would cut each name to its first letter.
+    m_chart->chart()->legend()->setAlignment(Qt::AlignRight);
     m_body->addWidget(m_chart, 1);
     auto* sideWidget = new QWidget;
     m_side = new QVBoxLayout(sideWidget);

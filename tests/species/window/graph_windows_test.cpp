@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -621,6 +623,42 @@ TEST(GraphPrint, IntoADraggedRectangleToPdf)
     print->click();
     EXPECT_EQ(dialogs.printedFiles().size(), 1U);
     EXPECT_TRUE(panel->isVisible());
+}
+
+// The texts the chart's legend draws, as drawn (a name that does not fit is cut
+// short with an ellipsis).
+QStringList DrawnLegendTexts(window::ChartView& chart)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && chart.chart()->legend()->isAncestorOf(text))
+            texts << text->toPlainText();
+    }
+    return texts;
+}
+
+TEST(GraphPrint, LegendForOutputNamesEveryCurveWhole)
+{
+    TestHost host(TestHost::Example("copper_edta.spc"));
+    ASSERT_TRUE(host.calculate(PHSweep()));
+    Windows w(host);
+    w.all->showPercentageGraphs();
+    for (GraphWindow* graph : { static_cast<GraphWindow*>(w.percent), static_cast<GraphWindow*>(w.lg) }) {
+        if (graph == w.lg)
+            action(*w.percent, "&Lg Graphs")->trigger();
+        QApplication::processEvents();
+        LegendForOutput legend(*graph->chart(), true);
+        const QStringList drawn = DrawnLegendTexts(*graph->chart());
+        QStringList names;
+        for (QLineSeries* s : graph->curveSeries())
+            if (s->isVisible())
+                names << s->name();
+        ASSERT_GE(names.size(), 10);
+        for (const QString& name : names)
+            EXPECT_TRUE(drawn.contains(name)) << graph->objectName().toStdString() << ": " << name.toStdString()
+                                              << " drawn as " << drawn.join(" | ").toStdString();
+    }
 }
 
 TEST(GraphFile, PercentageGraphSavedAsPng)

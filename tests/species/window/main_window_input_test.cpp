@@ -141,7 +141,7 @@ TEST_F(InputCellTest, WhatIsShownFollowsTheLatestInput)
     EXPECT_TRUE(find<QLabel>("WaitPanel")->isVisible());
     EXPECT_EQ(react.mapTo(window.get(), QPoint(0, 0)), before);
     clickRow("ReactGrid", 2);
-    EXPECT_EQ(recorder.last().text, "Remove New?");
+    EXPECT_EQ(recorder.last().text, "Remove New (row 2)?");
 }
 
 TEST_F(InputCellTest, ThePointerReadOutStartsEmptyOnANewGraph)

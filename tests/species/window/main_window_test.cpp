@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, RemovingReactantsDownToOneBesidesHydrogen)
     recorder.queueAnswer(false);
     clickRow("ReactGrid", 1);
     EXPECT_TRUE(recorder.last().question);
-    EXPECT_EQ(recorder.last().text, "Remove copper(II)?");
+    EXPECT_EQ(recorder.last().text, "Remove copper(II) (row 1)?");
     EXPECT_EQ(react.rowCount(), 3);
 
     // "Yes" removes copper: EDTA and hydrogen move up, with what was typed meanwhile.
@@ -275,7 +275,7 @@ TEST_F(MainWindowTest, RemovingReactantsDownToOneBesidesHydrogen)
     EXPECT_EQ(text("WaitPanel"), "Click on constant to remove");
     recorder.queueAnswer(true);
     clickRow("KonsGrid", 2);
-    EXPECT_EQ(recorder.last().text, "Remove Lg Beta 1.00?");
+    EXPECT_EQ(recorder.last().text, "Remove Lg Beta 1.00 (row 2)?");
     EXPECT_EQ(grid("KonsGrid").rowCount(), 2);
 }
 
