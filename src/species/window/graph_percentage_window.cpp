@@ -218,13 +218,22 @@ void TNewGraphs::drawPie()
         }
     }
     const QColor text = backgroundColour().lightness() < 110 ? QColor(Qt::white) : QColor(Qt::black);
+    // Without the pie legend each slice is labelled with its species and its
+    // percentage; the pie is smaller then, so that the labels fit around it.
+    const bool namedSlices = !m_pie->legendVisible();
+    const double pieSize = namedSlices ? 0.5 : 0.7;
+    m_pieSeries->setPieSize(pieSize);
+    if (m_pieDepth)
+        m_pieDepth->setPieSize(pieSize);
     bool labelsChanged = false;
     for (int i = 0; i < species; ++i) {
         const double v = std::max(0.0, finiteOrZero(values[static_cast<std::size_t>(i)]));
         const long rounded = std::lround(v);
         QPieSlice* s = m_pieSeries->slices()[i];
         s->setValue(v);
-        const QString label = QString::number(rounded) + QStringLiteral("%");
+        const QString name = i == 0 ? QStringLiteral("Free ") + names[0] : names[i];
+        const QString label
+            = (namedSlices ? name + QLatin1Char(' ') : QString()) + QString::number(rounded) + QStringLiteral("%");
         if (s->label() != label) {
             s->setLabel(label);
             labelsChanged = true;
@@ -238,7 +247,7 @@ void TNewGraphs::drawPie()
             m_pieDepth->slices()[i]->setBorderColor(v > 0.0 ? PieSliceColour(i).darker(160) : QColor(Qt::transparent));
         }
     }
-    // The legend names the species; the slices carry their percentages.
+    // The legend names the species.
     if (labelsChanged) {
         const auto markers = m_pie->chart()->legend()->markers(m_pieSeries);
         for (int i = 0; i < markers.size() && i < species; ++i)

@@ -232,16 +232,23 @@ TEST(PercentageGraphs, PieSliderShowsOnePoint)
         for (QPieSlice* s : pie->slices())
             sum += s->value();
         EXPECT_NEAR(sum, 100.0, 1e-6);
-        for (QPieSlice* s : pie->slices())
-            EXPECT_EQ(s->label(), QString::number(std::lround(s->value())) + "%");
+        // Without the pie legend the slices carry the species names.
         const auto markers = w.percent->pieChart()->chart()->legend()->markers(pie);
+        for (int i = 0; i < pie->count(); ++i)
+            EXPECT_EQ(pie->slices()[i]->label(),
+                markers[i]->label() + " " + QString::number(std::lround(pie->slices()[i]->value())) + "%");
         EXPECT_EQ(markers[0]->label(), "Free copper(II)");
+        EXPECT_EQ(markers[1]->label(), "BH");
     }
     // Many species with the pie legend: the pie grows to list them all.
     EXPECT_EQ(w.percent->pieChart()->height(), 150);
     action(*w.percent, "Show &Pie Legend")->trigger();
     EXPECT_TRUE(w.percent->pieChart()->legendVisible());
     EXPECT_GE(w.percent->pieChart()->height(), 14 * host.results.complexes + 10);
+    // The legend names them now; the slices keep their percentages.
+    auto* pie = qobject_cast<QPieSeries*>(w.percent->pieChart()->series(0));
+    EXPECT_EQ(pie->slices()[0]->label(), QString::number(std::lround(pie->slices()[0]->value())) + "%");
+    EXPECT_EQ(w.percent->pieChart()->chart()->legend()->markers(pie)[0]->label(), "Free copper(II)");
 }
 
 TEST(LgGraphs, ZeroConcentrationsAtMinus99AndLgSWithSolids)
