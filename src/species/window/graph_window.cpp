@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -279,6 +281,11 @@ void GraphWindow::rebuildSeries()
         QLineSeries* s = m_chart->addLine(c.title, c.colour, 2.0);
         s->replace(c.points);
         m_curveSeries.push_back(s);
+        // The pointer on a curve names it, with what the species is made of:
+        // the key lists only the significant species.
+        const QString note = c.hint.contains(QStringLiteral(" = ")) ? c.hint : c.title;
+        connect(s, &QLineSeries::hovered, this,
+            [this, note](const QPointF&, bool entered) { showCurveNote(entered ? note : QString()); });
     }
     // Red diamonds with a black edge, to stand out on a red curve too.
     m_unconverged = m_chart->addPoints(
@@ -287,6 +294,15 @@ void GraphWindow::rebuildSeries()
     m_unconverged->replace(m_unconvergedPoints);
     updateShadows();
     m_chart->chart()->setDropShadowEnabled(m_threeD);
+}
+
+void GraphWindow::showCurveNote(const QString& note)
+{
+    m_curveNote = note;
+    if (note.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(QCursor::pos(), note, m_chart);
 }
 
 void GraphWindow::updateShadows()

@@ -62,6 +62,8 @@ public:
     //! The curves drawn now.
     QStringList drawnCurves() const;
     bool keyShown() const;
+    //! What the pointer on a curve shows (empty off the curves).
+    const QString& curveNote() const { return m_curveNote; }
     bool threeD() const { return m_threeD; }
 
     //! "Background Colour" with a colour already chosen.
@@ -105,6 +107,7 @@ protected:
 private:
     void rebuildSeries();
     void updateShadows();
+    void showCurveNote(const QString& note);
     void applyCurveChoice();
     void updateKeyAndLegend();
     void onPointer(QPointF value);
@@ -131,6 +134,7 @@ private:
     std::vector<QLineSeries*> m_shadowSeries;
     QScatterSeries* m_unconverged = nullptr;
     std::vector<int> m_selection; // empty: all curves
+    QString m_curveNote;
     bool m_threeD = false;
     bool m_fullLegend = false;
     bool m_updatingList = false;

@@ -668,6 +668,28 @@ TEST(GraphPrint, LegendForOutputNamesEveryCurveWhole)
     }
 }
 
+TEST(LgGraphs, ThePointerOnACurveNamesIt)
+{
+    TestHost host(TestHost::Example("copper_edta.spc"));
+    ASSERT_TRUE(host.calculate(PHSweep()));
+    Windows w(host);
+    w.all->showLgGraphs();
+    const std::vector<QLineSeries*> curves = w.lg->curveSeries();
+    ASSERT_GE(curves.size(), 16U);
+    // Every drawn curve, significant or not, is named by the pointer on it.
+    for (QLineSeries* s : curves) {
+        emit s->hovered(s->points().value(0), true);
+        EXPECT_TRUE(w.lg->curveNote().startsWith(s->name().startsWith("Free ") ? s->name() : s->name() + " = "))
+            << s->name().toStdString() << ": " << w.lg->curveNote().toStdString();
+    }
+    auto named = std::find_if(curves.begin(), curves.end(), [](QLineSeries* s) { return s->name() == "ABH-1"; });
+    ASSERT_NE(named, curves.end());
+    emit(*named)->hovered(QPointF(), true);
+    EXPECT_EQ(w.lg->curveNote(), "ABH-1 = copper(II) + EDTA \u2212 H");
+    emit(*named)->hovered(QPointF(), false);
+    EXPECT_TRUE(w.lg->curveNote().isEmpty());
+}
+
 TEST(GraphFile, PercentageGraphSavedAsPng)
 {
     QTemporaryDir folder;
