@@ -253,7 +253,7 @@ void RegisterSpeciesCommands(CLI::App& app, Context& context)
         const auto text = ReadTextFile(importArgs->record);
     if (!text)
         Fail(text.error());
-    auto record = ImportDatabaseRecord(SplitLines(*text));
+    auto record = ImportDatabaseRecordFile(SplitLines(*text), std::filesystem::path(importArgs->record).filename().string());
     if (!record)
         Fail(record.error());
     const Status written = WriteDataFile(record.value().profile, importArgs->out);

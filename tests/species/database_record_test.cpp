@@ -108,6 +108,47 @@ TEST(DatabaseRecord, DeuteronAndMetalLigandRecords)
     EXPECT_EQ(metal->additionalData[6], "last");
 }
 
+TEST(DatabaseRecord, AnLgLineThatIsNoNumberIsRefusedNamingItsLine)
+{
+    struct Case {
+        std::size_t count;
+        std::string reactant;
+        std::size_t index; // of the broken line
+        std::string text;
+        bool refused;
+    };
+    const Case cases[] = {
+        { 11, "H+", 3, "-", true },
+        { 11, "Cu2+", 4, "8.1, 1, 0", true },
+        { 20, "Cu2+", 12, "nan", true },
+        { 20, "Cu2+", 13, "1e999", true },
+        { 20, "Cu2+", 3, std::string("4.2\0x", 5), true },
+        // Lines 13 and 14 of a two-reactant record are not used.
+        { 20, "H+", 12, "-", false },
+    };
+    for (const Case& c : cases) {
+        auto lines = record(c.count);
+        lines[1] = "Test record";
+        lines[2] = c.reactant;
+        lines[3] = "8.2";
+        lines[c.index] = c.text;
+        const auto fromClipboard = ImportDatabaseRecord(lines);
+        const auto fromFile = ImportDatabaseRecordFile(lines, "rec.spd");
+        EXPECT_EQ(fromClipboard.ok(), !c.refused) << c.text;
+        EXPECT_EQ(fromFile.ok(), !c.refused) << c.text;
+        if (!c.refused)
+            continue;
+        const std::string line = std::to_string(c.index + 1);
+        EXPECT_TRUE(fromClipboard.error().starts_with("Clipboard error in line " + line + ": \""))
+            << fromClipboard.error();
+        EXPECT_TRUE(fromFile.error().starts_with("rec.spd, line " + line + ": \"")) << fromFile.error();
+        EXPECT_TRUE(fromFile.error().ends_with("\" is not an lg value (a number)")) << fromFile.error();
+        EXPECT_EQ(fromFile.error().find('\0'), std::string::npos);
+    }
+    EXPECT_EQ(ImportDatabaseRecordFile(record(12), "rec.spd").error(),
+        "rec.spd: a database record has 11 or 20 lines, this file has 12");
+}
+
 TEST(Clipboard, TextSplitsAtCarriageReturns)
 {
     EXPECT_FALSE(ClipboardRecordLines("Some text").has_value());

@@ -1,7 +1,10 @@
 #include "species/model/database_record.h"
 
 #include "common/model/number_parse.h"
+#include "common/model/message.h"
 #include "common/model/text_file.h"
+
+#include <cmath>
 
 namespace veltrane::species {
 
@@ -18,13 +21,72 @@ void addComplex(SpeciationProfile& p, const std::string& lgText, std::initialize
         e.coefficients[static_cast<std::size_t>(j++)] = c;
 }
 
+bool isTwoReactantRecord(const std::vector<std::string>& lines)
+{
+    const std::string title = TrimmedText(lines[1]);
+    const std::string reactantLine = TrimmedText(lines[2]);
+    return title.find("Hydroxide") != std::string::npos || reactantLine.find("H+") != std::string::npos
+        || reactantLine.find("D+") != std::string::npos;
+}
+
+// A fault of a record: the line it lies in (counted from 1; 0 for a wrong line
+// count) and what is wrong.
+struct RecordFault {
+    std::size_t line = 0;
+    std::string what;
+};
+
+// The first lg line the system would use (4 and 5; 13 and 14 of a 20-line
+// metal record) that is not empty and holds no finite number.
+std::optional<RecordFault> checkRecord(const std::vector<std::string>& lines)
+{
+    const std::size_t count = lines.size();
+    if (count != 11 && count != 20)
+        return RecordFault { 0, {} };
+    std::vector<std::size_t> lgLines { 3, 4 };
+    if (count == 20 && !isTwoReactantRecord(lines))
+        lgLines.insert(lgLines.end(), { 12, 13 });
+    for (std::size_t i : lgLines) {
+        const std::string text = TrimmedText(lines[i]);
+        if (text.empty())
+            continue;
+        const Result<double> lg = ParseDouble(text);
+        if (!lg || !std::isfinite(*lg))
+            return RecordFault { i + 1, "\"" + PlainLines(text) + "\" is not an lg value (a number)" };
+    }
+    return std::nullopt;
+}
+
+DatabaseRecord buildRecord(const std::vector<std::string>& lines);
+
 } // namespace
 
 Result<DatabaseRecord> ImportDatabaseRecord(const std::vector<std::string>& lines)
 {
+    if (const auto fault = checkRecord(lines)) {
+        if (fault->line == 0)
+            return Failure { "Clipboard error after line " + std::to_string(lines.size()) };
+        return Failure { "Clipboard error in line " + std::to_string(fault->line) + ": " + fault->what };
+    }
+    return buildRecord(lines);
+}
+
+Result<DatabaseRecord> ImportDatabaseRecordFile(const std::vector<std::string>& lines, std::string_view fileName)
+{
+    if (const auto fault = checkRecord(lines)) {
+        if (fault->line == 0)
+            return Failure { std::string(fileName) + ": a database record has 11 or 20 lines, this file has "
+                + std::to_string(lines.size()) };
+        return Failure { std::string(fileName) + ", line " + std::to_string(fault->line) + ": " + fault->what };
+    }
+    return buildRecord(lines);
+}
+
+namespace {
+
+DatabaseRecord buildRecord(const std::vector<std::string>& lines)
+{
     const std::size_t count = lines.size();
-    if (count != 11 && count != 20)
-        return Failure { "Clipboard error after line " + std::to_string(count) };
     auto line = [&](std::size_t i) { return TrimmedText(lines[i]); };
 
     DatabaseRecord record;
@@ -82,6 +144,8 @@ Result<DatabaseRecord> ImportDatabaseRecord(const std::vector<std::string>& line
     BuildSpeciesNames(p);
     return record;
 }
+
+} // namespace
 
 std::optional<std::vector<std::string>> ClipboardRecordLines(std::string_view text)
 {

@@ -144,11 +144,9 @@ Status WriteDataFile(SpeciationProfile& profile, const std::filesystem::path& fi
 Result<OpenedSystem> ReadDataLines(const std::vector<std::string>& lines, std::string_view fileName)
 {
     if (!lines.empty() && hasDatabaseTag(lines[0])) {
-        Result<DatabaseRecord> record = ImportDatabaseRecord(lines);
-        // The reader's message speaks of the clipboard; a file is named with what is wrong in it.
+        Result<DatabaseRecord> record = ImportDatabaseRecordFile(lines, fileName);
         if (!record)
-            return Failure { std::string(fileName) + ": a database record has 11 or 20 lines, this file has "
-                + std::to_string(lines.size()) };
+            return Failure { record.error() };
         OpenedSystem opened;
         opened.profile = std::move(record.value().profile);
         opened.fromDatabase = true;
