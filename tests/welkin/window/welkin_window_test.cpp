@@ -213,6 +213,73 @@ TEST_F(AirGasWindow, SavedTableHeaderOfAir)
     EXPECT_TRUE(lines[40].startsWith("40.000\t"));
 }
 
+struct RefusedInput {
+    int gas; // rg_gas
+    const char* edit;
+    const char* typed;
+    const char* message;
+    const char* fallback; // the edit's text afterwards
+};
+
+// A refused number gives its message in an "Error:" box and the fallback.
+const RefusedInput kRefused[] = {
+    { 2, "ed_tem", "-1", "Temperature must be in 0-40", "25.00" },
+    { 0, "ed_tem", "-2", "Temperature must be in -1 - 40", "25.00" },
+    { 0, "ed_press", "0.5", "Pressure must be in 0.75-2.5 bar", "1.00" },
+    { 0, "ed_end", "41", "Concentration must be in 0-40", "40.00" },
+    { 0, "ed_hm", "x", "Humidity must be in 0-100%", "100.0" },
+};
+
+TEST_F(AirGasWindow, RefusedInputsGiveTheirMessageAndFallback)
+{
+    for (const auto& r : kRefused) {
+        SCOPED_TRACE(r.message);
+        choose("rg_gas", r.gas);
+        recorder.clear();
+        enter(r.edit, r.typed);
+        ASSERT_EQ(recorder.messages().size(), 1u) << messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(recorder.last().caption, "Error:");
+        EXPECT_EQ(recorder.last().text, r.message);
+        EXPECT_EQ(find<QLineEdit>(r.edit)->text(), r.fallback);
+        EXPECT_EQ(rows("sg_sol"), 40);
+    }
+}
+
+TEST_F(AirGasWindow, AnEndBelowTheStartFollowsTheEditWithTheFocus)
+{
+    enter("ed_end", "20");
+    enter("ed_start", "30"); // the start has the focus: the end follows it
+    EXPECT_EQ(find<QLineEdit>("ed_end")->text(), "30.00");
+    enter("ed_end", "10"); // the end has the focus: the start follows it
+    EXPECT_EQ(find<QLineEdit>("ed_start")->text(), "10.00");
+    EXPECT_EQ(cell("sg_sol", 0, 1), "10.000");
+
+    choose("rg_gas", 3);
+    click("cb_mixture");
+    enter("ed_N", "80"); // argon 100 − 80 − 20.95 < 0 becomes 0, then oxygen 20
+    EXPECT_EQ(find<QLineEdit>("ed_Ar")->text(), "0.00");
+    EXPECT_EQ(find<QLineEdit>("ed_O")->text(), "20.00");
+    EXPECT_EQ(find<QLineEdit>("ed_N")->text(), "80.00");
+    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+}
+
+TEST_F(AirGasWindow, SavedTableHeaderOfOneGas)
+{
+    click("rb_clor5");
+    choose("rg_presstype", 1);
+    choose("rg_t", 1);
+    choose("rg_conc", 0);
+    pick("cb_points", "5");
+    const QDateTime now(QDate(2024, 3, 7), QTime(9, 5, 3));
+    EXPECT_EQ(window->airGas().tableHeader(window::SavingMode::Interactive, now),
+        "Oxygen solubility data was saved in " + QLocale().toString(now, QLocale::ShortFormat)
+            + "\r\nExternal pressure:\t760.00 mm Hg\r\nTemperature\t298.15 K\r\n"
+              "Chlorinity interval:\t0.00-22.14‰\r\nNumber of points:\t5\r\n\r\n"
+              "chlorinity, g/kg\t[O2]eq, mg/Kg\t[O2]eq/[O2]°");
+    EXPECT_EQ(window->airGas().tableRows().front().size(), 3);
+    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+}
+
 TEST_F(AirGasWindow, Surface3DOfTheTab)
 {
     choose("rg_gas", 2);
@@ -287,34 +354,55 @@ TEST_F(PureWaterWindow, CellsShowBrennasWorkedValuesInSinglePrecision)
     EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
 }
 
-TEST_F(PureWaterWindow, HumidityBarModelTitleAndHumidityCheck)
-{
-    auto* bar = find<QScrollBar>("sb_hud");
-    EXPECT_EQ(bar->maximum(), 1000);
-    EXPECT_EQ(bar->value(), 1000);
-    EXPECT_EQ(bar->singleStep(), 10);
-    EXPECT_EQ(bar->pageStep(), 100);
-    click("BitBtn18");
-    bar->setValue(555);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(find<QLineEdit>("ed_hum")->text(), "55.5");
-    EXPECT_EQ(cell("sg_11", 1, 1), ""); // the results are emptied
+struct HumidityControls {
+    const char* page;
+    const char* edit;
+    const char* bar;
+    const char* calculate;
+    const char* grid;
+};
 
+const HumidityControls kHumidityControls[] = {
+    { "ts_water", "ed_hum", "sb_hud", "BitBtn18", "sg_11" },
+    { "ts_seawater", "ed_hum4", "ScrollBar2", "BitBtn5", "sg_ex_10" },
+};
+
+TEST_F(WelkinWindowTest, HumidityBarsAndEditsOfTheFirstTwoTabs)
+{
+    for (const auto& h : kHumidityControls) {
+        SCOPED_TRACE(h.page);
+        showTab(h.page);
+        auto* bar = find<QScrollBar>(h.bar);
+        EXPECT_EQ(bar->maximum(), 1000);
+        EXPECT_EQ(bar->value(), 1000);
+        EXPECT_EQ(bar->singleStep(), 10);
+        EXPECT_EQ(bar->pageStep(), 100);
+        click(h.calculate);
+        bar->setValue(555);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(find<QLineEdit>(h.edit)->text(), "55.5");
+        EXPECT_EQ(cell(h.grid, 1, 1), ""); // the results are emptied
+
+        recorder.clear();
+        enter(h.edit, "abc");
+        ASSERT_EQ(recorder.messages().size(), 1u);
+        EXPECT_EQ(recorder.last().caption, "Error:");
+        EXPECT_EQ(recorder.last().text, "Humidity must be in 0-100%");
+        EXPECT_EQ(find<QLineEdit>(h.edit)->text(), "100.0");
+        EXPECT_EQ(bar->value(), 1000);
+        enter(h.edit, "42.25");
+        EXPECT_EQ(find<QLineEdit>(h.edit)->text(), "42.3");
+        EXPECT_EQ(bar->value(), 423);
+    }
+}
+
+TEST_F(PureWaterWindow, ChartTitleNamesTheModel)
+{
     EXPECT_EQ(chart("Chart2").title(), "Oxygen solubility (Millero experimental data)");
     choose("rg_method", 1);
     EXPECT_EQ(chart("Chart2").title(), "Oxygen solubility (Garsia-Gordon equation)");
     choose("rg_method", 2);
     EXPECT_EQ(chart("Chart2").title(), "Oxygen solubility (Recommended tabular data)");
-
-    enter("ed_hum", "abc");
-    ASSERT_EQ(recorder.messages().size(), 1u);
-    EXPECT_EQ(recorder.last().caption, "Error:");
-    EXPECT_EQ(recorder.last().text, "Humidity must be in 0-100%");
-    EXPECT_EQ(find<QLineEdit>("ed_hum")->text(), "100.0");
-    EXPECT_EQ(bar->value(), 1000);
-    enter("ed_hum", "42.25");
-    EXPECT_EQ(find<QLineEdit>("ed_hum")->text(), "42.3");
-    EXPECT_EQ(bar->value(), 423);
 }
 
 TEST_F(PureWaterWindow, CalculateHidesThe3DWindow)
