@@ -8,13 +8,17 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
+#include <cmath>
 
 #include "common/model/gas_result_text.h"
 #include "common/model/number_parse.h"
 #include "common/window/chart_view.h"
 #include "common/window/key_filter.h"
+#include "common/window/messages.h"
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
 
@@ -26,6 +30,29 @@ namespace {
 constexpr const char* kInLegend = "inLegend";
 
 } // namespace
+
+void CheckHumidityEdit(QLineEdit& edit, QScrollBar& bar, int scale)
+{
+    auto value = ParseDouble(window::ToStdString(edit.text().trimmed()));
+    double h = 100;
+    if (!value || *value < 0 || *value > 100)
+        window::ShowError("Error:", "Humidity must be in 0-100%");
+    else
+        h = *value;
+    edit.setText(QString::number(h, 'f', 1));
+    const QSignalBlocker block(&bar);
+    bar.setValue(static_cast<int>(std::lround(h * scale)));
+}
+
+QString HumidityText(int position, int scale)
+{
+    return scale == 1 ? QString::number(position) : QString::number(double(position) / scale, 'f', 1);
+}
+
+void OnEditFinished(QLineEdit& edit, std::function<void()> run)
+{
+    QObject::connect(&edit, &QLineEdit::editingFinished, &edit, std::move(run));
+}
 
 RadioGroup::RadioGroup(const QString& name, const QString& title, const QStringList& items, int chosen, QWidget* parent,
     Qt::Orientation orientation)

@@ -15,6 +15,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QScrollBar;
 class QTableWidget;
 class QXYSeries;
 
@@ -23,6 +24,39 @@ class ChartView;
 }
 
 namespace veltrane::brenna {
+
+//! What a program sets on the pure-water and sea-water tabs it shares.
+struct GasTabSettings {
+    //! Humidity bar positions per percent: 1 (bar 0..100, whole percents) or
+    //! 10 (bar 0..1000, the humidity written with one decimal).
+    int humidityScale = 1;
+    //! Leaving the humidity edit (or Enter in it) checks the text as 0..100
+    //! ("Humidity must be in 0-100%", fallback 100), writes it with one decimal
+    //! and moves the bar to it.
+    bool humidityChecked = false;
+    //! Pure water: the chart title is "Oxygen solubility (" + model + ")", and
+    //! choosing a model, moving the humidity bar or " Calculate" hide the 3D
+    //! window and clear its ranges-set mark; otherwise the title is
+    //! "Oxygen solubility in water(" + model + ")".
+    bool modelTitles = false;
+    //! Sea water: a temperature unit (°C or K, `rg_tck`) beside the temperature edit.
+    bool seawaterTemperatureUnit = false;
+};
+
+//! Brenna's tabs.
+inline constexpr GasTabSettings kBrennaTabSettings {};
+//! Welkin's tabs: humidity bars 0..1000 with checked edits, the model in the
+//! pure-water chart title, temperatures of the sea-water tab in °C or K.
+inline constexpr GasTabSettings kWelkinTabSettings { 10, true, true, true };
+
+//! The humidity edit as leaving it checks it: a number in 0..100 with one
+//! decimal, else the message in an "Error:" box and 100; the bar is moved to
+//! the value × `scale` without running its handler.
+void CheckHumidityEdit(QLineEdit& edit, QScrollBar& bar, int scale);
+//! The text a humidity bar writes into its edit at `position`.
+QString HumidityText(int position, int scale);
+//! Runs `run` when the edit is left or Enter is pressed in it.
+void OnEditFinished(QLineEdit& edit, std::function<void()> run);
 
 //! A framed group of radio buttons named `name`, one chosen; the buttons are
 //! named `name` + "_" + index. `changed` runs after a click changes the choice.

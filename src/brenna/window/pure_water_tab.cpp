@@ -50,8 +50,9 @@ const char* const kModelReferences[] = {
 } // namespace
 
 template <class Rules>
-PureWaterTab<Rules>::PureWaterTab(QWidget* parent)
+PureWaterTab<Rules>::PureWaterTab(const GasTabSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , m_settings(settings)
 {
     build();
     updateTitles();
@@ -119,8 +120,10 @@ void PureWaterTab<Rules>::build()
     form->addWidget(MakeLabel("Humidity, %", inputs, "lb_hum"), row, 0);
     m_humidity = NumberEdit("ed_hum", "100", inputs, false);
     form->addWidget(m_humidity, row++, 1);
-    m_humidityBar = MakeScrollBar("sb_hud", Qt::Horizontal, 0, 100, 100, inputs);
-    m_humidityBar->setPageStep(10);
+    const int scale = m_settings.humidityScale;
+    m_humidityBar = MakeScrollBar("sb_hud", Qt::Horizontal, 0, 100 * scale, 100 * scale, inputs);
+    m_humidityBar->setSingleStep(scale);
+    m_humidityBar->setPageStep(10 * scale);
     form->addWidget(m_humidityBar, row++, 0, 1, 4);
 
     form->addWidget(MakeLabel("Points", inputs, "lb_num11"), row, 0);
@@ -182,9 +185,14 @@ void PureWaterTab<Rules>::build()
             inputChanged();
         });
     m_method->onChanged([this] {
+        if (m_settings.modelTitles)
+            surfaceNoLongerHolds();
         updateTitles();
         inputChanged();
     });
+    if (m_settings.humidityChecked)
+        OnEditFinished(
+            *m_humidity, [this] { CheckHumidityEdit(*m_humidity, *m_humidityBar, m_settings.humidityScale); });
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputChanged(); });
     connect(m_humidityBar, &QScrollBar::valueChanged, this, [this](int p) { humidityScrolled(p); });
     m_surfaceType->onChanged([this] {
@@ -279,15 +287,27 @@ void PureWaterTab<Rules>::cb_numChange()
 template <class Rules>
 void PureWaterTab<Rules>::humidityScrolled(int position)
 {
-    m_humidity->setText(QString::number(position));
+    m_humidity->setText(HumidityText(position, m_settings.humidityScale));
     ClearAndHideSeries(*m_chart);
     ClearResultCells(*m_grid);
+    if (m_settings.modelTitles)
+        surfaceNoLongerHolds();
+}
+
+template <class Rules>
+void PureWaterTab<Rules>::surfaceNoLongerHolds()
+{
+    m_rangesSet = false;
+    if (m_surfaceTypeChanged)
+        m_surfaceTypeChanged();
 }
 
 template <class Rules>
 void PureWaterTab<Rules>::updateTitles()
 {
-    m_chart->setTitle("Oxygen solubility in water(" + kModels[m_method->index()] + ")");
+    const QString model = kModels[m_method->index()];
+    m_chart->setTitle(
+        m_settings.modelTitles ? "Oxygen solubility (" + model + ")" : "Oxygen solubility in water(" + model + ")");
     QString x;
     switch (sweep()) {
     case gas::PureWaterSweep::Temperature:
@@ -332,6 +352,8 @@ void PureWaterTab<Rules>::writeRows(const gas::SweepResult<typename Rules::Real>
 template <class Rules>
 void PureWaterTab<Rules>::BitBtn18Click()
 {
+    if (m_settings.modelTitles)
+        surfaceNoLongerHolds();
     const auto rows = gas::CalculatePureWater<Rules>(inputs());
     ShowModelMessages(rows.messages);
     if (rows.column0.empty())

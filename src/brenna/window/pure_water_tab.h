@@ -3,12 +3,14 @@
 // Welkin: three models over a temperature, pressure or altitude sweep, the
 // humidity bar, the output units, the comparison of models and the surface of
 // the 3D window. `Rules` (gas::BrennaRules or gas::WelkinRules) sets the
-// precision of the calculation and how the humidity is read.
+// precision of the calculation and how the humidity is read; the settings
+// (GasTabSettings) the humidity bar, the chart title and when the 3D window hides.
 
 #include <QWidget>
 #include <array>
 #include <functional>
 
+#include "brenna/window/gas_tab_controls.h"
 #include "common/model/gas_pure_water_surface.h"
 #include "common/model/gas_rules.h"
 
@@ -33,7 +35,7 @@ class RadioGroup;
 template <class Rules>
 class PureWaterTab : public QWidget {
 public:
-    explicit PureWaterTab(QWidget* parent = nullptr);
+    explicit PureWaterTab(const GasTabSettings& settings = kBrennaTabSettings, QWidget* parent = nullptr);
 
     //! The tab's inputs as typed.
     gas::PureWaterInputs inputs() const;
@@ -50,6 +52,8 @@ public:
     //! "3D-Graph" (BitBtn22): the surface in `surface`; the ranges are set on the
     //! first run after a change of the surface type and kept afterwards.
     void BitBtn22Click(window::Tfrm_3DG& surface);
+    //! Clears the ranges-set mark (the next 3D command recomputes the ranges).
+    void clearRangesSet() { m_rangesSet = false; }
     //! Rebuilds column 0 from the sweep edits and the point list.
     void cb_numChange();
 
@@ -57,7 +61,9 @@ public:
     QTableWidget& grid() const { return *m_grid; }
     //! The header line of the saved table (chart title).
     QString tableHeader() const;
-    //! Runs when the surface type changes (the owner hides its 3D window).
+    //! Runs when the surface type changes, and with modelTitles set when the
+    //! model, the humidity bar or " Calculate" change what the surface shows
+    //! (the owner hides its 3D window).
     void onSurfaceTypeChanged(std::function<void()> run) { m_surfaceTypeChanged = std::move(run); }
 
 private:
@@ -65,6 +71,7 @@ private:
     void sweepChanged();
     void inputChanged();
     void humidityScrolled(int position);
+    void surfaceNoLongerHolds();
     void updateTitles();
     void readout(QPointF value);
     gas::PureWaterSweep sweep() const;
@@ -105,6 +112,7 @@ private:
     window::ChartView* m_chart = nullptr;
     QTableWidget* m_grid = nullptr;
 
+    GasTabSettings m_settings;
     bool m_clearBeforeCalculate = true;
     bool m_switching = false;
     bool m_rangesSet = false;

@@ -43,8 +43,9 @@ int SeriesOf(gas::SeawaterMethod method)
 } // namespace
 
 template <class Rules>
-SeawaterTab<Rules>::SeawaterTab(QWidget* parent)
+SeawaterTab<Rules>::SeawaterTab(const GasTabSettings& settings, QWidget* parent)
     : QWidget(parent)
+    , m_settings(settings)
 {
     build();
     salinityChosen();
@@ -73,9 +74,15 @@ void SeawaterTab<Rules>::build()
     form->addWidget(MakeLabel("to", inputs), row, 2);
     m_end = NumberEdit("Edit28", "20.00", inputs, true);
     form->addWidget(m_end, row++, 3);
-    form->addWidget(MakeLabel("t, °C", inputs, "lb_tem4"), row, 0);
+    m_temperatureLabel = MakeLabel("t, °C", inputs, "lb_tem4");
+    form->addWidget(m_temperatureLabel, row, 0);
     m_temperature = NumberEdit("Edit29", "25", inputs, true);
-    form->addWidget(m_temperature, row++, 1);
+    form->addWidget(m_temperature, row, 1);
+    if (m_settings.seawaterTemperatureUnit) {
+        m_temperatureUnit = new RadioGroup("rg_tck", "", { "°C", "K" }, 0, inputs, Qt::Horizontal);
+        form->addWidget(m_temperatureUnit, row, 2, 1, 2);
+    }
+    ++row;
 
     m_method = new RadioGroup("rg_from", "Method", kMethods, 0, inputs);
     form->addWidget(m_method, row++, 0, 1, 4);
@@ -96,8 +103,10 @@ void SeawaterTab<Rules>::build()
     form->addWidget(MakeLabel("Humidity, %", inputs, "lb_hum4"), row, 0);
     m_humidity = NumberEdit("ed_hum4", "100", inputs, false);
     form->addWidget(m_humidity, row++, 1);
-    m_humidityBar = MakeScrollBar("ScrollBar2", Qt::Horizontal, 0, 100, 100, inputs);
-    m_humidityBar->setPageStep(10);
+    const int scale = m_settings.humidityScale;
+    m_humidityBar = MakeScrollBar("ScrollBar2", Qt::Horizontal, 0, 100 * scale, 100 * scale, inputs);
+    m_humidityBar->setSingleStep(scale);
+    m_humidityBar->setPageStep(10 * scale);
     form->addWidget(m_humidityBar, row++, 0, 1, 4);
 
     m_con = new RadioGroup("rg_con4", "Output unit", { "mg/kg water", "ml/kg water", "micromol/kg water" }, 2, inputs);
@@ -141,6 +150,11 @@ void SeawaterTab<Rules>::build()
     m_con->onChanged([this] { Edit23Change(); });
     m_pressureUnit->onChanged([this] { pressureUnitChosen(); });
     connect(m_humidityBar, &QScrollBar::valueChanged, this, [this](int p) { humidityScrolled(p); });
+    if (m_settings.humidityChecked)
+        OnEditFinished(
+            *m_humidity, [this] { CheckHumidityEdit(*m_humidity, *m_humidityBar, m_settings.humidityScale); });
+    if (m_temperatureUnit)
+        m_temperatureUnit->onChanged([this] { rg_tckClick(); });
     m_surfaceType->onChanged([this] {
         m_rangesSet = false;
         if (m_surfaceTypeChanged)
@@ -151,6 +165,14 @@ void SeawaterTab<Rules>::build()
 }
 
 template <class Rules>
+void SeawaterTab<Rules>::rg_tckClick()
+{
+    m_temperatureLabel->setText(m_temperatureUnit->index() == 1 ? "T, K" : "t, °C");
+    ClearAndHideSeries(*m_chart);
+    m_rangesSet = false;
+}
+
+template <class Rules>
 gas::SeawaterInputs SeawaterTab<Rules>::inputs() const
 {
     gas::SeawaterInputs in;
@@ -158,6 +180,7 @@ gas::SeawaterInputs SeawaterTab<Rules>::inputs() const
     in.start = ToStdString(m_start->text());
     in.end = ToStdString(m_end->text());
     in.temperature = ToStdString(m_temperature->text());
+    in.kelvin = m_temperatureUnit && m_temperatureUnit->index() == 1;
     in.method = static_cast<gas::SeawaterMethod>(m_method->index());
     in.standard = static_cast<gas::SeawaterStandard>(m_standard->index());
     in.points = ToStdString(m_points->currentText());
@@ -222,7 +245,7 @@ void SeawaterTab<Rules>::pressureUnitChosen()
 template <class Rules>
 void SeawaterTab<Rules>::humidityScrolled(int position)
 {
-    m_humidity->setText(QString::number(position));
+    m_humidity->setText(HumidityText(position, m_settings.humidityScale));
     ClearAndHideSeries(*m_chart);
     ClearResultCells(*m_grid);
 }

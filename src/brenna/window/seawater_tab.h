@@ -4,10 +4,12 @@
 // (and the hypersaline table), the Pitzer-Millero model with the Millero ASW or
 // SSWE standard, or Millero's data at 25 °C; the comparison of the three and the
 // surface of the 3D window. `Rules` (gas::BrennaRules or gas::WelkinRules) sets
-// the precision and the checks of the calculation.
+// the precision and the checks of the calculation; the settings
+// (GasTabSettings) the humidity bar and the temperature unit.
 
 #include <QWidget>
 
+#include "brenna/window/gas_tab_controls.h"
 #include "common/model/gas_rules.h"
 #include "common/model/gas_seawater.h"
 
@@ -31,7 +33,7 @@ class RadioGroup;
 template <class Rules>
 class SeawaterTab : public QWidget {
 public:
-    explicit SeawaterTab(QWidget* parent = nullptr);
+    explicit SeawaterTab(const GasTabSettings& settings = kBrennaTabSettings, QWidget* parent = nullptr);
 
     gas::SeawaterInputs inputs() const;
 
@@ -63,6 +65,7 @@ private:
     void salinityChosen();
     void pressureUnitChosen();
     void humidityScrolled(int position);
+    void rg_tckClick();
     void readout(QPointF value);
 
     QRadioButton* m_salinity = nullptr;
@@ -71,6 +74,8 @@ private:
     QLineEdit* m_start = nullptr;
     QLineEdit* m_end = nullptr;
     QLineEdit* m_temperature = nullptr;
+    QLabel* m_temperatureLabel = nullptr;
+    RadioGroup* m_temperatureUnit = nullptr;
     RadioGroup* m_method = nullptr;
     RadioGroup* m_standard = nullptr;
     QComboBox* m_points = nullptr;
@@ -90,6 +95,7 @@ private:
     window::ChartView* m_chart = nullptr;
     QTableWidget* m_grid = nullptr;
 
+    GasTabSettings m_settings;
     bool m_clearBeforeCalculate = true;
     bool m_rangesSet = false;
     gas::SeawaterSurfaceInputs m_surface;

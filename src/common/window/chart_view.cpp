@@ -1,5 +1,7 @@
 #include "common/window/chart_view.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -197,6 +199,10 @@ void ChartView::setNiceTicks(QValueAxis& axis, double min, double max, int fixed
         min -= pad;
         max += pad;
     }
+    // The tick interval of the old range on the new one could ask for thousands
+    // of ticks while the range changes: it is first made as wide as both ranges.
+    if (axis.tickType() == QValueAxis::TicksDynamic)
+        axis.setTickInterval(std::max({ axis.tickInterval(), max - min, axis.max() - axis.min() }));
     axis.setRange(min, max);
     if (fixedTicks > 1) {
         axis.setTickType(QValueAxis::TicksFixed);
