@@ -37,9 +37,9 @@ TEST(GasTables, EveryCellIsTheEquationAtItsPrecision)
         for (int t = -1; t <= 40; ++t) {
             const double o2 = gas::GarciaGordonEquation(gas::kGarciaGordonCombinedUmolKg, s, t);
             ASSERT_NEAR(GasTable(Gas::Oxygen, float(s), float(t)), o2, 0.0501) << s << " " << t;
-            ASSERT_NEAR(GasTable(Gas::Nitrogen, float(s), float(t)), HammeEmerson(kN2, s, t), 0.0501);
+            ASSERT_NEAR(GasTable(Gas::Nitrogen, float(s), float(t)), HammeEmerson(kN2, s, t), 0.0006);
             if (t >= 0) {
-                ASSERT_NEAR(GasTable(Gas::Argon, float(s), float(t)), HammeEmerson(kAr, s, t), 0.00501);
+                ASSERT_NEAR(GasTable(Gas::Argon, float(s), float(t)), HammeEmerson(kAr, s, t), 0.00006);
                 // The oxygen table is Brenna's Garcia-Gordon table on the common grid.
                 ASSERT_FLOAT_EQ(
                     GasTable(Gas::Oxygen, float(s), float(t)), float(gas::GarciaGordonTable(double(s), double(t))));
@@ -68,12 +68,12 @@ INSTANTIATE_TEST_SUITE_P(TellingValues, GasTellingTest,
     ::testing::Values(Telling { Gas::Oxygen, 0, -1, 470.0f, 1e-4f }, Telling { Gas::Oxygen, 0, 0, 456.7f, 1e-4f },
         Telling { Gas::Oxygen, 0, 20, 284.4f, 1e-4f }, Telling { Gas::Oxygen, 0, 40, 201.9f, 1e-4f },
         Telling { Gas::Oxygen, 40, 0, 335.4f, 1e-4f }, Telling { Gas::Oxygen, 40, 40, 159.7f, 1e-4f },
-        Telling { Gas::Nitrogen, 0, -1, 853.1f, 1e-4f }, Telling { Gas::Nitrogen, 0, 0, 830.5f, 1e-4f },
-        Telling { Gas::Nitrogen, 0, 20, 537.4f, 1e-4f }, Telling { Gas::Nitrogen, 0, 40, 400.0f, 1e-4f },
-        Telling { Gas::Nitrogen, 40, 0, 596.9f, 1e-4f }, Telling { Gas::Nitrogen, 40, 40, 309.2f, 1e-4f },
-        Telling { Gas::Argon, 0, 0, 22.3f, 1e-5f }, Telling { Gas::Argon, 0, 20, 13.95f, 1e-5f },
-        Telling { Gas::Argon, 0, 40, 9.94f, 1e-5f }, Telling { Gas::Argon, 40, 0, 16.37f, 1e-5f },
-        Telling { Gas::Argon, 40, 40, 7.85f, 1e-5f }));
+        Telling { Gas::Nitrogen, 0, -1, 853.082f, 1e-4f }, Telling { Gas::Nitrogen, 0, 0, 830.453f, 1e-4f },
+        Telling { Gas::Nitrogen, 0, 20, 537.443f, 1e-4f }, Telling { Gas::Nitrogen, 0, 40, 400.024f, 1e-4f },
+        Telling { Gas::Nitrogen, 40, 0, 596.872f, 1e-4f }, Telling { Gas::Nitrogen, 40, 40, 309.196f, 1e-4f },
+        Telling { Gas::Argon, 0, 0, 22.3009f, 1e-5f }, Telling { Gas::Argon, 0, 20, 13.9484f, 1e-5f },
+        Telling { Gas::Argon, 0, 40, 9.9427f, 1e-5f }, Telling { Gas::Argon, 40, 0, 16.3739f, 1e-5f },
+        Telling { Gas::Argon, 40, 40, 7.8470f, 1e-5f }));
 
 AirGasInputs Defaults()
 {
@@ -109,11 +109,11 @@ TEST(ComputeAirGas, AirIsTheMassSumOfItsParts)
     const auto table = ComputeAirGas(in);
     ASSERT_EQ(table.rows[4].size(), 3u);
     // Air of the default composition: each gas at its own table value.
-    EXPECT_FLOAT_EQ(table.rows[4][0], 830.5f);
+    EXPECT_FLOAT_EQ(table.rows[4][0], 830.453f);
     EXPECT_FLOAT_EQ(table.rows[5][0], 456.7f);
-    EXPECT_FLOAT_EQ(table.rows[6][0], 22.3f);
+    EXPECT_FLOAT_EQ(table.rows[6][0], 22.3009f);
     const float mean = (0.7808f * 28.014f + 0.2095f * 31.9988f + 0.0093f * 39.948f) * 0.001f;
-    const float air = (830.5f * 28.014f + 456.7f * 31.9988f + 22.3f * 39.948f) * 0.001f / mean;
+    const float air = (830.453f * 28.014f + 456.7f * 31.9988f + 22.3009f * 39.948f) * 0.001f / mean;
     EXPECT_NEAR(table.rows[1][0], air, 1e-2f);
     EXPECT_FLOAT_EQ(table.rows[2][0], 1.f);
     EXPECT_LT(table.rows[2][2], 1.f);

@@ -81,8 +81,8 @@ struct CheckValue {
 // of the tables: the grid shows them to the digits of the table.
 const CheckValue kCheckValues[] = {
     { 0, 274.610, 1, "Garcia & Gordon (1992), combined fit" },
-    { 1, 500.885, 1, "Hamme & Emerson (2004), N2" },
-    { 2, 13.4622, 2, "Hamme & Emerson (2004), Ar" },
+    { 1, 500.885, 3, "Hamme & Emerson (2004), N2" },
+    { 2, 13.4622, 4, "Hamme & Emerson (2004), Ar" },
 };
 
 TEST_F(AirGasWindow, GridShowsThePublishedCheckValues)
