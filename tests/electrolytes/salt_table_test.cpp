@@ -168,3 +168,29 @@ TEST(CompareSalts, AtMostFive)
     ASSERT_FALSE(six.ok());
     EXPECT_EQ(six.error(), "At most 5 electrolytes can be compared at once.");
 }
+
+TEST(CalculateTable, ParametersThatOverflowEndTheTableWithAMessage)
+{
+    // β(0) = 765 (a typing slip for 0.0765): exp(ln γ±) overflows above a few
+    // tenths of a mol/kg. The table keeps the finite rows and says where it ends.
+    SaltRecord slip = salt("NaCl");
+    slip.beta0 = 765;
+    const SaltTable table = CalculateTable(slip, SaltModel::Pitzer, { "0.00", "6.00" }, 10);
+    ASSERT_FALSE(table.rows.empty());
+    EXPECT_LT(table.rows.size(), 10U);
+    for (const SaltTableRow& row : table.rows)
+        for (double v : { row.gamma, row.lgGamma, row.phi, row.waterActivity })
+            EXPECT_TRUE(std::isfinite(v)) << row.molalityText;
+    ASSERT_EQ(table.messages.size(), 1U);
+    EXPECT_FALSE(table.messages[0].stops);
+    EXPECT_NE(table.messages[0].text.find("NaCl in ELS_input.txt give no finite activity coefficient"),
+        std::string::npos)
+        << table.messages[0].text;
+
+    // Nothing finite at all: the calculation stops with the message.
+    const SaltTable none = CalculateTable(slip, SaltModel::Pitzer, { "1.00", "6.00" }, 10);
+    EXPECT_TRUE(none.stopped);
+    EXPECT_TRUE(none.rows.empty());
+    ASSERT_EQ(none.messages.size(), 1U);
+    EXPECT_TRUE(none.messages[0].stops);
+}

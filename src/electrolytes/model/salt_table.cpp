@@ -1,5 +1,7 @@
 #include "electrolytes/model/salt_table.h"
 
+#include <cmath>
+
 #include "common/model/number_parse.h"
 #include "common/model/number_text.h"
 #include "common/model/sweep_rows.h"
@@ -100,6 +102,19 @@ SaltTable CalculateTable(const SaltRecord& salt, SaltModel model, RangeTexts ran
         row.gamma = detail::ModelExp(row.lnGamma);
         row.lgGamma = row.lnGamma * kLg;
         row.waterActivity = WaterActivity(row.phi, *m, salt.nu());
+        if (!std::isfinite(row.gamma) || !std::isfinite(row.lgGamma) || !std::isfinite(row.phi)
+            || !std::isfinite(row.waterActivity)) {
+            // Parameters out of all proportion overflow the equation: the table
+            // ends at the last molality with finite figures.
+            const bool none = table.rows.empty();
+            table.messages.push_back(Attention("The " + SaltModelName(model) + " parameters of " + salt.name
+                    + " in ELS_input.txt give no finite activity coefficient at " + text + " mol/kg"
+                    + (none ? "" : "; the table ends at the molality before"),
+                none, kAttentionMixedCaption));
+            if (none)
+                return stop();
+            break;
+        }
         table.rows.push_back(std::move(row));
     }
     table.range = range;
