@@ -1,4 +1,7 @@
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,23 @@ TEST(BackgroundPk, MissingCoefficientsAreNamed)
         "small_ab_input.txt: the \"[Conversion\" section has no line for \"KCl\".");
     EXPECT_EQ(BackgroundPkSweep(data, "25", "Acetic", "NaCl", { "1.x" }).error(),
         "'1.x' is not a valid floating point value");
+}
+
+TEST(BackgroundPk, AConversionLineWithoutPositiveRatioIsNamed)
+{
+    // b = −57 (a slip for −0.057): 0.998 + b·m is negative from 0.0176 mol/kg on,
+    // and lg of it has no value.
+    std::ifstream in(std::string("fixtures/small_ab_input.txt"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string before = "NaCl\t0\t-0.017";
+    const std::size_t at = text.find(before);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, before.size(), "NaCl\t0\t-57");
+    const AcidData data = AcidData::FromRaw(text, "small_ab_input.txt");
+    EXPECT_TRUE(BackgroundPkSweep(data, "25", "Acetic", "NaCl", { "0.0", "0.01" }).ok());
+    EXPECT_EQ(BackgroundPkSweep(data, "25", "Acetic", "NaCl", { "0.0", "0.5" }).error(),
+        "small_ab_input.txt: the \"[Conversion\" line of NaCl (b = -57) gives no positive molar-to-molal ratio "
+        "0.998 + b·m at 0.5 mol/kg; pKc cannot be computed.");
 }
 
 TEST(BackgroundPk, MolalityAboveTwoIsWarnedAndKept)

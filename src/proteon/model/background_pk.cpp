@@ -4,6 +4,7 @@
 
 #include "common/model/constants.h"
 #include "common/model/number_parse.h"
+#include "common/model/number_text.h"
 
 namespace veltrane::proteon {
 namespace {
@@ -71,6 +72,11 @@ Result<BackgroundPkTable> BackgroundPkSweep(const AcidData& data, std::string_vi
             return Failure { m.error() };
         if (*m < 0.0)
             return Failure { "The molality cannot be negative: " + text };
+        // pKc = pKm − lg(0.998 + b·m): the molar-to-molal ratio must stay positive.
+        if (!(0.998 + conversion->b * *m > 0.0))
+            return Failure { data.fileName() + ": the \"[Conversion\" line of " + std::string(background)
+                + " (b = " + GeneralText(conversion->b) + ") gives no positive molar-to-molal ratio 0.998 + b·m at "
+                + text + " mol/kg; pKc cannot be computed." };
         table.rows.push_back({ *m, BackgroundPkAt(*m, *entry, *bStar, conversion->b, aPhi) });
     }
     return table;
