@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
+#include <QGraphicsLayout>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +54,47 @@ TEST_F(Chart, AxesFollowTheDataAndCarryTitles)
     EXPECT_DOUBLE_EQ(m_chart->bottomAxis()->max(), 30.0);
     m_chart->setLegendVisible(true);
     EXPECT_TRUE(m_chart->legendVisible());
+}
+
+// The names the legend draws, as drawn (a name that does not fit is cut short).
+QStringList DrawnLegendTexts(ChartView& chart)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && chart.chart()->legend()->isAncestorOf(text))
+            texts << text->toPlainText();
+    }
+    return texts;
+}
+
+TEST_F(Chart, TheLegendMovesToTheRightWhenItsNamesDoNotFitBelow)
+{
+    m_chart->setLegendVisible(true);
+    QApplication::processEvents();
+    EXPECT_EQ(m_chart->chart()->legend()->alignment(), Qt::AlignBottom);
+
+    // Three long names in a 500-pixel chart: down the right side, each whole.
+    m_line->setName("Millero experimental data");
+    m_chart->addLine("Garsia-Gordon equation", Qt::black)->append(0, 1);
+    m_chart->addLine("Recommended tabular data", Qt::red)->append(0, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(m_chart->chart()->legend()->alignment(), Qt::AlignRight);
+    m_chart->chart()->layout()->activate(); // as the next paint does
+    const QStringList drawn = DrawnLegendTexts(*m_chart);
+    for (const char* name : { "Millero experimental data", "Garsia-Gordon equation", "Recommended tabular data" })
+        EXPECT_TRUE(drawn.contains(name)) << name << " drawn as " << drawn.join(" | ").toStdString();
+
+    // A wide chart has room below again.
+    m_chart->resize(1200, 360);
+    QApplication::processEvents();
+    EXPECT_EQ(m_chart->chart()->legend()->alignment(), Qt::AlignBottom);
+
+    // A side the caller chose stays.
+    m_chart->chart()->legend()->setAlignment(Qt::AlignTop);
+    m_chart->resize(300, 360);
+    QApplication::processEvents();
+    EXPECT_EQ(m_chart->chart()->legend()->alignment(), Qt::AlignTop);
 }
 
 TEST_F(Chart, PointerReadoutShowsAxisValuesAndBlanksOutsideTheRange)

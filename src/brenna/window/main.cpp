@@ -4,5 +4,5 @@
 int main(int argc, char** argv)
 {
     using namespace veltrane;
-    return window::RunProgram<brenna::Tfrm_main>(argc, argv, "Brenna", window::SeparatorNotice::Show, QSize(800, 600));
+    return window::RunProgram<brenna::Tfrm_main>(argc, argv, "Brenna", window::SeparatorNotice::Show, QSize(800, 600), {}, -10);
 }

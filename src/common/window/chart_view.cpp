@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QFontMetricsF>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -171,6 +173,42 @@ void ChartView::setAutomaticRanges()
 void ChartView::setLegendVisible(bool visible)
 {
     chart()->legend()->setVisible(visible);
+    placeLegend();
+}
+
+void ChartView::placeLegend()
+{
+    QLegend* legend = chart()->legend();
+    if (!m_legendPlacedHere)
+        return;
+    if (legend->alignment() != m_legendSide) {
+        m_legendPlacedHere = false;
+        return;
+    }
+    if (!legend->isVisible())
+        return;
+    // Each entry: its marker, the name and the spacing around them.
+    const QFontMetricsF metrics(legend->font());
+    qreal needed = 0, widest = 0;
+    for (QLegendMarker* marker : legend->markers())
+        if (marker->isVisible()) {
+            const qreal entry = metrics.horizontalAdvance(marker->label()) + metrics.height() + 24;
+            needed += entry;
+            widest = std::max(widest, entry);
+        }
+    const Qt::Alignment side = needed <= width() - 16 ? Qt::AlignBottom : Qt::AlignRight;
+    if (side != m_legendSide) {
+        m_legendSide = side;
+        legend->setAlignment(side);
+    }
+    // A legend at the side is as wide as its widest entry (at most half the chart).
+    legend->setMinimumWidth(side == Qt::AlignRight ? std::min(widest, width() / 2.0) : 0.0);
+}
+
+void ChartView::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    placeLegend();
 }
 
 bool ChartView::legendVisible() const
@@ -190,6 +228,7 @@ void ChartView::rescaleIfPending()
 {
     if (m_rescalePending)
         rescale();
+    placeLegend();
 }
 
 void ChartView::setNiceTicks(QValueAxis& axis, double min, double max, int fixedTicks)

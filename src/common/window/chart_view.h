@@ -57,6 +57,9 @@ public:
     void setLeftRange(double min, double max, int ticks = 0);
     //! Lets both axes follow the data again.
     void setAutomaticRanges();
+    //! The legend lies below the plot while its names fit side by side, and
+    //! down the right side otherwise, so that no name is cut short. A legend
+    //! whose side the caller chose stays there.
     void setLegendVisible(bool visible);
     bool legendVisible() const;
 
@@ -87,6 +90,7 @@ signals:
     void pointerMoved(QPointF value);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -95,6 +99,7 @@ private:
     void attach(QXYSeries* series);
     void scheduleRescale();
     void rescaleIfPending();
+    void placeLegend();
     static void setNiceTicks(QValueAxis& axis, double min, double max, int fixedTicks = 0);
 
     QValueAxis* m_bottom = nullptr;
@@ -107,6 +112,8 @@ private:
     int m_leftTicks = 0;
     bool m_zoomed = false;
     bool m_rescalePending = false;
+    bool m_legendPlacedHere = true; // false once the caller chose the legend's side
+    Qt::Alignment m_legendSide = Qt::AlignBottom;
     QPoint m_dragStart;
     Qt::MouseButton m_dragButton = Qt::NoButton;
     QRubberBand* m_band = nullptr;

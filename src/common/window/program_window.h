@@ -209,15 +209,16 @@ private:
 };
 
 //! The whole of a program's main(): the application (StartProgram), the main
-//! window of `size` centred on the screen and shown, then `afterShown` (an
-//! import at start, a file named on the command line), then the event loop.
+//! window of `size` centred on the screen (`topShift` pixels lower; −10 puts it
+//! a little above the centre) and shown, then `afterShown` (an import at start,
+//! a file named on the command line), then the event loop.
 template <class Window>
 int RunProgram(int argc, char** argv, const QString& name, SeparatorNotice notice, QSize size,
-    const std::function<void(Window&)>& afterShown = {})
+    const std::function<void(Window&)>& afterShown = {}, int topShift = 0)
 {
     auto app = StartProgram(argc, argv, name, notice);
     Window window;
-    SizeAndCentre(window, size.width(), size.height());
+    SizeAndCentre(window, size.width(), size.height(), topShift);
     window.show();
     if (afterShown)
         afterShown(window);

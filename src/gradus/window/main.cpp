@@ -5,5 +5,5 @@ int main(int argc, char** argv)
 {
     using namespace veltrane;
     return window::RunProgram<gradus::TTitrations>(
-        argc, argv, "Gradus", window::SeparatorNotice::Silent, QSize(740, 560));
+        argc, argv, "Gradus", window::SeparatorNotice::Silent, QSize(740, 560), {}, -10);
 }
