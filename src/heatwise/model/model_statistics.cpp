@@ -123,6 +123,18 @@ ModelStatistics FinalModelStatistics(
         swy += w[i] * y;
         s.ssRes += w[i] * (y - fit) * (y - fit);
     }
+    double relSum = 0.0, ySum = 0.0, wSigma2 = 0.0;
+    bool zeroOrdinate = false;
+    for (int i = 0; i < n; ++i) {
+        const double y = t.at(i + 1, kColLgK);
+        const double sigma = t.at(i + 1, kColSigma);
+        if (y == 0.0)
+            zeroOrdinate = true;
+        else
+            relSum += (y - s.fitted[i]) / y * ((y - s.fitted[i]) / y);
+        ySum += y;
+        wSigma2 += w[i] * sigma * sigma;
+    }
     const double mean = swy / sw;
     for (int i = 0; i < n; ++i) {
         const double d = t.at(i + 1, kColLgK) - mean;
@@ -131,6 +143,9 @@ ModelStatistics FinalModelStatistics(
     s.ssReg = s.ssTot - s.ssRes;
     s.r2 = 1.0 - s.ssRes / s.ssTot;
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    s.relativeError = zeroOrdinate ? nan : 100.0 * std::sqrt(relSum / n);
+    s.rFactor = std::sqrt(std::fabs(s.ssRes / ySum));
+    s.rLimit = std::sqrt(std::fabs(wSigma2 / ySum));
     s.s2 = n > k ? s.ssRes / (n - k) : nan;
     s.f = n > k && k > 1 ? (s.ssReg / (k - 1)) / s.s2 : nan;
 

@@ -25,6 +25,10 @@ struct ModelStatistics {
     double r2 = 0.0; // 1 − ssRes/ssTot
     double f = 0.0; // (ssReg/(k − 1)) / (ssRes/(n − k))
     double s2 = 0.0; // ssRes/(n − k)
+    //! σ regress., %: 100·√(Σ ((lg K − fit)/lg K)² / n); NaN when an lg K is 0.
+    double relativeError = 0.0;
+    double rFactor = 0.0; // R = √|ssRes / Σ lg K|
+    double rLimit = 0.0; // R_lim = √|Σ w·σ² / Σ lg K|
     std::vector<double> fitted; // fitted lg K of rows 1..n
     //! s²·(JᵀWJ)⁻¹; empty when n ≤ k or JᵀWJ is singular.
     std::vector<std::vector<double>> covariance;

@@ -45,11 +45,6 @@ void general(Calculation& c, Q q, double v, int significant)
         c.results.clear(q);
 }
 
-double sq(double v)
-{
-    return v * v;
-}
-
 // First row with 297.85 K < T ≤ 298.15 K (compared in the table's precision), or 0.
 int referencePointRow(const DataTable& t)
 {
@@ -73,13 +68,30 @@ void finalS2(Calculation& c)
     expo(c, Q::S2, s2, 4);
 }
 
+// The regression statistics of the final model, all of lg K: r², S² (weights
+// of the chosen mode), σ regress., F, R and R_lim.
+void showStatistics(Calculation& c, const ModelStatistics& s)
+{
+    fixed(c, Q::r2, s.r2, 4);
+    expo(c, Q::S2, s.ssRes, 3);
+    if (std::isfinite(s.relativeError)) {
+        fixed(c, Q::sigma_regress_percent, s.relativeError, 3);
+    } else {
+        c.results.clear(Q::sigma_regress_percent);
+        c.messages.push_back(Attention("Sigma(regress) is not defined: an lg K of the data equals 0."));
+    }
+    fixed(c, Q::F, s.f, 3);
+    expo(c, Q::R, s.rFactor, 4);
+    expo(c, Q::R_lim, s.rLimit, 4);
+    c.results.comparison.assign(1, s.rFactor > s.rLimit ? '>' : '<');
+}
+
 // The statistics of the final model over all its fitted parameters: r² and F
 // are shown; the covariance gives the uncertainties of what is derived.
 ModelStatistics finalStatistics(Calculation& c, const std::vector<double>& parameters, const ModelBasis& basis)
 {
     ModelStatistics s = FinalModelStatistics(c.table, c.weighting, parameters, basis);
-    fixed(c, Q::r2, s.r2, 4);
-    fixed(c, Q::F, s.f, 3);
+    showStatistics(c, s);
     if (!s.hasCovariance())
         c.messages.push_back(Attention(s.n <= s.k
                 ? "The uncertainties need more data points (" + std::to_string(s.n) + ") than fitted parameters ("
@@ -130,7 +142,7 @@ Outcome RunVantGoff(Calculation& c)
     DataTable& t = c.table;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColX) = static_cast<float>(kInvTheta - 1.0 / t.at(i, kColT));
-    const LineFit f = FitLine(c, kColX, kColLgK, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColLgK, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
     // lg K = a + b·(1/θ − 1/T)
@@ -162,7 +174,7 @@ Outcome RunReactionIsobar(Calculation& c)
     DataTable& t = c.table;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColX) = static_cast<float>(1.0 / t.at(i, kColT));
-    const LineFit f = FitLine(c, kColX, kColLgK, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColLgK, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
     // lg K = a + b/T
@@ -205,7 +217,7 @@ Outcome RunExtendedIsobar(Calculation& c)
     const double dCp = w.p;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - dCp * HeatCapacityTerm(t.at(i, kColT)) / kRLn10);
-    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
     // lg K = a + b/T + ΔCp°·g(T)/(R ln 10)
@@ -257,7 +269,7 @@ Outcome RunClarkGlu(Calculation& c)
     const double dCp = w.p;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - dCp * HeatCapacityTerm(t.at(i, kColT)) / kRLn10);
-    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
     // lg K = a + b·(1/θ − 1/T) + ΔCp°·g(T)/(R ln 10)
@@ -315,7 +327,7 @@ Outcome RunClarkGluExt(Calculation& c)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - dCp * HeatCapacityTerm(kelvin) / kRLn10
             - HeatCapacitySlopeTerm(kelvin) * d * kTheta / kTwoRLn10);
     }
-    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
     // lg K = a + b·(1/θ − 1/T) + ΔCp°·g(T)/(R ln 10) + D·h(T)·θ/(2 R ln 10)
@@ -362,7 +374,7 @@ Outcome RunDQUANT(Calculation& c)
         t.at(i, kColX) = static_cast<float>(DquantZ(kelvin));
         t.at(i, kColY) = static_cast<float>(kelvin * t.at(i, kColLgK));
     }
-    const LineFit f = FitLine(c, kColX, kColY, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColY, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
     // lg K = a/T + b·z(T)/T
@@ -407,7 +419,7 @@ Outcome RunValentiner(Calculation& c)
     const double cc = w.x;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - cc * std::log(t.at(i, kColT)));
-    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
     // lg K = a + b/T + C·ln T
@@ -487,7 +499,6 @@ Outcome RunRobertsonScott(Calculation& c)
     }
     std::array<double, 7> sK {};
     std::array<double, 4> tK {};
-    double ySum = 0.0, wSigma2 = 0.0;
     for (int i = 1; i <= n; ++i) {
         const double u = t.at(i, kColX), y = t.at(i, kColY), w = t.at(i, kColWeight);
         double uk = 1.0;
@@ -497,8 +508,6 @@ Outcome RunRobertsonScott(Calculation& c)
                 tK[k] += w * y * uk;
             uk *= u;
         }
-        ySum += y;
-        wSigma2 += w * sq(t.at(i, kColSigma));
     }
     // Normal equations for (c3, c2, c1, c0), solved by Cramer's rule.
     Matrix4 m {};
@@ -515,21 +524,6 @@ Outcome RunRobertsonScott(Calculation& c)
         coef[k] = det4(mk) / det;
     }
     const double c3 = coef[0], c2 = coef[1], c1 = coef[2], c0 = coef[3];
-    auto poly = [&](double u) { return c0 + u * (c1 + u * (c2 + u * c3)); };
-
-    double ssr = 0.0, relSum = 0.0;
-    bool zeroOrdinate = false;
-    for (int i = 1; i <= n; ++i) {
-        const double y = t.at(i, kColY);
-        const double e = y - poly(t.at(i, kColX));
-        ssr += t.at(i, kColWeight) * e * e;
-        if (y == 0.0)
-            zeroOrdinate = true;
-        else
-            relSum += sq(e / y);
-    }
-    const double rFactor = std::sqrt(std::fabs(ssr / ySum));
-    const double rLim = std::sqrt(std::fabs(wSigma2 / ySum));
     // lg K = (c0 + c1·u + c2·u² + c3·u³)/ln 10, u = T − θ
     const ModelBasis basis = [](double kelvin) {
         const double u = static_cast<float>(kelvin - kTheta);
@@ -542,23 +536,12 @@ Outcome RunRobertsonScott(Calculation& c)
     const double dCpdT = kR * (2.0 * c1 + 8.0 * kTheta * c2 + 6.0 * kTheta * kTheta * c3);
     const double dS = kRLn10 * lgK + 1000.0 * dH / kTheta;
 
-    fixed(c, Q::F, stats.f, 3);
-    expo(c, Q::R, rFactor, 4);
-    expo(c, Q::R_lim, rLim, 4);
-    c.results.comparison.assign(1, rFactor > rLim ? '>' : '<');
-    if (zeroOrdinate) {
-        c.results.clear(Q::sigma_regress_percent);
-        c.messages.push_back(Attention("Sigma(regress) is not defined: an ordinate of the fit equals 0."));
-    } else {
-        fixed(c, Q::sigma_regress_percent, 100.0 * std::sqrt(relSum / n), 3);
-    }
-    expo(c, Q::S2, ssr, 3);
+    showStatistics(c, stats);
     fixed(c, Q::lgK298, lgK, 3);
     fixed(c, Q::dH_kJ, dH, 3);
     fixed(c, Q::dCp, dCp, 3);
     fixed(c, Q::dS, dS, 3);
     expo(c, Q::dCp_dT, dCpdT, 3);
-    fixed(c, Q::r2, stats.r2, 4);
 
     if (n <= 4) {
         c.messages.push_back(Attention(kBrsTooFewPointsMessage, true));

@@ -1,7 +1,9 @@
 #pragma once
 // The eight equations of the temperature dependence of lg K and their fits.
 // Each operation fills the calculation's results (values and result-box texts),
-// the graph points and, where stated, the final σ-weighted S².
+// the graph points and, where stated, the final σ-weighted S². The regression
+// statistics, the uncertainties and the confidence band are those of lg K over
+// all fitted parameters of the equation (FinalModelStatistics).
 
 #include "heatwise/model/calculation.h"
 
