@@ -201,6 +201,22 @@ TEST(ExtendedClarkeGlew, NegativeFirstLgKEndsWithAMessage)
     EXPECT_FALSE(c.results.value(Quantity::dH_kJ).has_value());
 }
 
+// As many points as fitted parameters: the values are shown, the uncertainties
+// and F stay empty and a message says why.
+TEST(Models, NoUncertaintiesWithoutResidualDegreesOfFreedom)
+{
+    Calculation c = MakeCalculation({ -20.0, 30.0, -150.0, 0.0 }, Weighting::Weighted, 3, 278.15, 30.0);
+    c.table.at(2, kColLgK) += 0.01f;
+    ASSERT_EQ(RunModel(Model::ClarkeGlew, c), Outcome::Completed);
+    EXPECT_TRUE(c.results.value(Quantity::dCp).has_value());
+    for (Quantity q : { Quantity::sigma_dCp, Quantity::sigma_dH, Quantity::sigma_lgK298, Quantity::F })
+        EXPECT_FALSE(c.results.value(q).has_value()) << QuantityName(q);
+    ASSERT_EQ(c.messages.size(), 1u);
+    EXPECT_EQ(c.messages[0].text, "The uncertainties need more data points (3) than fitted parameters (3).");
+    for (const GraphPoint& p : c.graph)
+        EXPECT_TRUE(std::isfinite(p.lower) && std::isfinite(p.upper));
+}
+
 TEST(Models, TooFewPointsAreRefused)
 {
     Calculation c = MakeCalculation({ -20.0, 30.0, 0.0, 0.0 }, Weighting::Weighted, 2);
