@@ -217,6 +217,34 @@ TEST(Models, NoUncertaintiesWithoutResidualDegreesOfFreedom)
         EXPECT_TRUE(std::isfinite(p.lower) && std::isfinite(p.upper));
 }
 
+// z(T) of DQUANT overflows far above its range: the fit is refused with a
+// message, and the results and graph of the calculation before stay.
+TEST(Models, AFitWithoutFiniteNumbersIsRefusedAndKeepsTheEarlierResults)
+{
+    Calculation c = MakeCalculation({ -20.0, 30.0, 0.0, 0.0 });
+    ASSERT_EQ(RunModel(Model::VantHoff, c), Outcome::Completed);
+    const FitResults before = c.results;
+    c.table.at(3, kColT) = 3031.5f;
+    EXPECT_EQ(RunModel(Model::Dquant, c), Outcome::Refused);
+    ASSERT_EQ(c.messages.size(), 1u);
+    EXPECT_EQ(c.messages[0].text,
+        "The DQ equation gives no finite fit of these data; check the temperatures and lg K values.");
+    EXPECT_TRUE(c.messages[0].stops);
+    EXPECT_EQ(c.results.texts, before.texts);
+    EXPECT_EQ(c.graph.size(), 10u);
+}
+
+TEST(Models, EqualLgKLeaveR2AndFEmptyWithAMessage)
+{
+    Calculation c = MakeCalculation({ 0.0, 30.0, 0.0, 0.0 }); // lg K = 30/(R ln 10) at every T
+    ASSERT_EQ(RunModel(Model::VantHoff, c), Outcome::Completed);
+    EXPECT_FALSE(c.results.value(Quantity::r2).has_value());
+    EXPECT_FALSE(c.results.value(Quantity::F).has_value());
+    ASSERT_EQ(c.messages.size(), 1u);
+    EXPECT_EQ(c.messages[0].text, "R2 and Fcritery are not defined: every lg K of the data is the same.");
+    EXPECT_NEAR(value(c, Quantity::lgK298), 30.0 / kRLn10, 1e-5);
+}
+
 TEST(Models, TooFewPointsAreRefused)
 {
     Calculation c = MakeCalculation({ -20.0, 30.0, 0.0, 0.0 }, Weighting::Weighted, 2);

@@ -140,14 +140,19 @@ ModelStatistics FinalModelStatistics(
         const double d = t.at(i + 1, kColLgK) - mean;
         s.ssTot += w[i] * d * d;
     }
+    bool constant = true;
+    for (int i = 1; i < n; ++i)
+        constant = constant && t.at(i + 1, kColLgK) == t.at(1, kColLgK);
+    if (constant)
+        s.ssTot = 0.0; // exactly, not the rounding of the weighted mean
     s.ssReg = s.ssTot - s.ssRes;
-    s.r2 = 1.0 - s.ssRes / s.ssTot;
+    s.r2 = s.ssTot > 0.0 ? 1.0 - s.ssRes / s.ssTot : std::numeric_limits<double>::quiet_NaN();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     s.relativeError = zeroOrdinate ? nan : 100.0 * std::sqrt(relSum / n);
     s.rFactor = std::sqrt(std::fabs(s.ssRes / ySum));
     s.rLimit = std::sqrt(std::fabs(wSigma2 / ySum));
     s.s2 = n > k ? s.ssRes / (n - k) : nan;
-    s.f = n > k && k > 1 ? (s.ssReg / (k - 1)) / s.s2 : nan;
+    s.f = n > k && k > 1 && s.ssTot > 0.0 ? (s.ssReg / (k - 1)) / s.s2 : nan;
 
     Matrix inv;
     if (n > k && invert(jtwj, inv)) {

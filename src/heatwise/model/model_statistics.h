@@ -22,7 +22,7 @@ struct ModelStatistics {
     double ssRes = 0.0; // Σ w (lg K − fit)²
     double ssTot = 0.0; // Σ w (lg K − ȳ)², ȳ = Σ w·lg K / Σ w
     double ssReg = 0.0; // ssTot − ssRes
-    double r2 = 0.0; // 1 − ssRes/ssTot
+    double r2 = 0.0; // 1 − ssRes/ssTot; NaN (and F too) when every lg K is the same
     double f = 0.0; // (ssReg/(k − 1)) / (ssRes/(n − k))
     double s2 = 0.0; // ssRes/(n − k)
     //! σ regress., %: 100·√(Σ ((lg K − fit)/lg K)² / n); NaN when an lg K is 0.

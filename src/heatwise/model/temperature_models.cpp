@@ -73,6 +73,8 @@ void finalS2(Calculation& c)
 void showStatistics(Calculation& c, const ModelStatistics& s)
 {
     fixed(c, Q::r2, s.r2, 4);
+    if (!std::isfinite(s.r2))
+        c.messages.push_back(Attention("R2 and Fcritery are not defined: every lg K of the data is the same."));
     expo(c, Q::S2, s.ssRes, 3);
     if (std::isfinite(s.relativeError)) {
         fixed(c, Q::sigma_regress_percent, s.relativeError, 3);
@@ -580,6 +582,33 @@ Outcome RunRobertsonScott(Calculation& c)
     return Outcome::Completed;
 }
 
+namespace {
+
+Outcome runEquation(Model model, Calculation& c)
+{
+    switch (model) {
+    case Model::VantHoff:
+        return RunVantGoff(c);
+    case Model::ReactionIsobar:
+        return RunReactionIsobar(c);
+    case Model::ExtendedIsobar:
+        return RunExtendedIsobar(c);
+    case Model::ClarkeGlew:
+        return RunClarkGlu(c);
+    case Model::ExtendedClarkeGlew:
+        return RunClarkGluExt(c);
+    case Model::Dquant:
+        return RunDQUANT(c);
+    case Model::Valentiner:
+        return RunValentiner(c);
+    case Model::BlandamerRobertsonScott:
+        return RunRobertsonScott(c);
+    }
+    return Outcome::Refused;
+}
+
+} // namespace
+
 Outcome RunModel(Model model, Calculation& c)
 {
     c.counter.reset();
@@ -601,24 +630,28 @@ Outcome RunModel(Model model, Calculation& c)
             true));
         return Outcome::Refused;
     }
-    switch (model) {
-    case Model::VantHoff:
-        return RunVantGoff(c);
-    case Model::ReactionIsobar:
-        return RunReactionIsobar(c);
-    case Model::ExtendedIsobar:
-        return RunExtendedIsobar(c);
-    case Model::ClarkeGlew:
-        return RunClarkGlu(c);
-    case Model::ExtendedClarkeGlew:
-        return RunClarkGluExt(c);
-    case Model::Dquant:
-        return RunDQUANT(c);
-    case Model::Valentiner:
-        return RunValentiner(c);
-    case Model::BlandamerRobertsonScott:
-        return RunRobertsonScott(c);
-    }
+    const FitResults before = c.results;
+    const std::vector<GraphPoint> graphBefore = c.graph;
+    const Outcome outcome = runEquation(model, c);
+    if (outcome != Outcome::Completed && outcome != Outcome::Partial)
+        return outcome;
+    // Temperatures far outside the range of an equation (z(T) of DQUANT
+    // overflows above about 900 K) can leave a fit without finite numbers:
+    // the earlier results stay and a message says why.
+    bool finite = true;
+    for (const auto& v : c.results.values)
+        finite = finite && (!v || std::isfinite(*v));
+    for (const GraphPoint& p : c.graph)
+        for (double v : { p.x, p.measured, p.fitted, p.lower, p.upper, p.residual })
+            finite = finite && std::isfinite(v);
+    if (finite)
+        return outcome;
+    c.results = before;
+    c.graph = graphBefore;
+    c.messages.clear();
+    c.messages.push_back(Attention(std::string("The ") + ModelShortName(model)
+            + " equation gives no finite fit of these data; check the temperatures and lg K values.",
+        true));
     return Outcome::Refused;
 }
 

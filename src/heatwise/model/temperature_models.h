@@ -18,7 +18,8 @@ enum class Outcome {
 
 //! Runs the chosen equation on the calculation's table (rows 1..n of T, lg K,
 //! σ). Resets the iteration counter; leaves earlier results in the boxes it
-//! does not write.
+//! does not write. A fit that gives a number that is not finite is refused
+//! with a message and leaves the earlier results and graph as they were.
 Outcome RunModel(Model model, Calculation& calc);
 
 //! van 't Hoff: lg K = lg K298 + ΔH°/(R ln 10)·(1/θ − 1/T).
