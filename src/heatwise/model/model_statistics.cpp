@@ -128,10 +128,12 @@ ModelStatistics FinalModelStatistics(
     for (int i = 0; i < n; ++i) {
         const double y = t.at(i + 1, kColLgK);
         const double sigma = t.at(i + 1, kColSigma);
-        if (y == 0.0)
+        if (y == 0.0) {
             zeroOrdinate = true;
-        else
-            relSum += (y - s.fitted[i]) / y * ((y - s.fitted[i]) / y);
+        } else {
+            const double relative = (y - s.fitted[i]) / y;
+            relSum += relative * relative;
+        }
         ySum += y;
         wSigma2 += w[i] * sigma * sigma;
     }
