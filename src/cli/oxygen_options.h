@@ -205,7 +205,7 @@ inline void AddSeawaterOptions(CLI::App* cmd, SeawaterOptions& a, SeawaterFlavou
     cmd->add_option("--pressure,-p", a.pressure, "External pressure")->capture_default_str();
     AddPressureUnitOption(cmd, "--pressure-unit", a.pressureUnit, "bar (1 atm), mmhg or kpa");
     cmd->add_option("--humidity", a.humidity, "Relative humidity of the air, %")->capture_default_str();
-    AddUnitOption(cmd, a.unit, "Output unit: mg, ml or umol per kg of water");
+    AddUnitOption(cmd, a.unit, "Output unit: mg, ml or umol per kg of sea water");
 }
 
 //! The inputs of the sea-water tab and the table columns of the sweep.

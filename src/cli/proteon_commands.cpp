@@ -235,7 +235,8 @@ void registerSeawater(CLI::App& proteon, Context& context)
         ->required();
     cmd->add_flag("--base", args->base, "The name is a base");
     auto* organic = cmd->add_flag("--organic", args->organic, "Organic protolyte (data file)");
-    auto* inorganic = cmd->add_flag("--inorganic", args->inorganic, "Inorganic protolyte (built-in equations)");
+    auto* inorganic = cmd->add_flag("--inorganic", args->inorganic,
+        "Inorganic protolyte (built-in equations; each pK column names its hydrogen-ion scale, free or total)");
     organic->excludes(inorganic);
     cmd->add_option("--type", args->type, "Constants of the data file as overall or stepwise")
         ->check(CLI::IsMember({ "overall", "stepwise" }))
@@ -286,8 +287,10 @@ void registerSeawater(CLI::App& proteon, Context& context)
             const auto& acid = plan.acid;
             const auto result = valueOrFail(InorganicAcidTable(acid->acid, t, rows, args->chlorinity));
             table.columns = { valueColumnName };
+            // Each column names the hydrogen-ion scale of its constant.
+            const std::string scale = std::string("_") + PhScaleName(InorganicAcidScale(acid->acid)) + "_scale";
             for (int k = 1; k <= acid->constants; ++k)
-                table.columns.push_back("pK" + std::to_string(k));
+                table.columns.push_back("pK" + std::to_string(k) + scale);
             for (const auto& row : result.rows) {
                 std::vector<Cell> cells { row.value };
                 for (int k = 0; k < acid->constants; ++k)

@@ -194,17 +194,34 @@ TEST(Seawater, AswAtSalinityZeroHasNoIonPairing)
 
 TEST(Seawater, PitzerMilleroAgreesWithGarciaGordonAtSalinity35)
 {
-    // Two independent descriptions of O2 in sea water at 25 °C: the ion-interaction
-    // model gives µmol per kg of water, the fit of measured solubilities µmol per
-    // kg of sea water, which holds about 1 − S/1000 kg of water. So compared they
-    // agree within 2 % (1.9 % ASW, 1.1 % SSWE).
+    // Two independent descriptions of O2 in sea water at 25 °C, both per kg of
+    // sea water: the ion-interaction model (a molality times the 1 − S_R/1000 kg
+    // of water in 1 kg of sea water) and the fit of measured solubilities. They
+    // agree within 2 % (1.5 % ASW, 0.8 % SSWE).
     for (auto standard : { SeawaterStandard::MilleroAsw, SeawaterStandard::Sswe }) {
         auto in = Seawater(SeawaterMethod::PitzerMillero, "35", "35", "Single point");
         in.standard = standard;
         const auto r = CalculateSeawater<BrennaRules>(in);
         ASSERT_EQ(r.value.size(), 1u);
-        EXPECT_NEAR(r.value[0] * (1 - 35.0 / 1000) / GarciaGordonTable(35.0, 25.0), 1.0, 0.02) << int(standard);
+        EXPECT_NEAR(r.value[0] / GarciaGordonTable(35.0, 25.0), 1.0, 0.02) << int(standard);
     }
+}
+
+// The Pitzer-Millero result per kg of sea water is the molality Cw/γ times
+// the water in 1 kg of sea water, 1 − (35.16504/35)·S/1000 (Millero et al.
+// 2008): 0.9648350 kg at S = 35.
+TEST(Seawater, PitzerMilleroIsPerKgOfSeaWater)
+{
+    EXPECT_NEAR(WaterPerSeaWater(35.0), 1.0 - 0.03516504, 1e-15);
+    float reference = 0.0f;
+    const float asw = SeawaterSolubility(
+        SeawaterMethod::PitzerMillero, SeawaterStandard::MilleroAsw, false, 35.0f, 25.0f, reference);
+    const float molality = MilleroPureWater(298.15f) / SeriesExp(MilleroAswLnGamma(35.0f, 298.15f));
+    EXPECT_NEAR(asw, molality * 0.96483496f, 1e-3f);
+    const float sswe
+        = SeawaterSolubility(SeawaterMethod::PitzerMillero, SeawaterStandard::Sswe, false, 35.0f, 25.0f, reference);
+    EXPECT_NEAR(sswe, MilleroPureWater(298.15f) / SeriesExp(SsweLnGamma(35.0f, 25.0f)) * 0.96483496f, 1e-3f);
+    EXPECT_FLOAT_EQ(reference, MilleroPureWater(298.15f)); // the ratio column stays relative to pure water
 }
 
 TEST(Seawater, AswRowsBetween4And6StayOutOfTheChart)

@@ -13,12 +13,15 @@ TEST(StatisticsText, HeaderLinesAndOneLinePerBox)
     ASSERT_EQ(RunModel(Model::VantHoff, c), Outcome::Completed);
     const std::string text = StatisticsText(c.results, Model::VantHoff, Weighting::Weighted, { 9, 5, 7, 3, 4, 2026 });
     const std::string head = "The calculation of thermodynamic parameters by  weighted MLS,\r\n"
-                             "using the  Vant - Hoff (V-H).\r\nFile was created: 9:5:7 3.4.2026\r\nR2\t";
+                             "using the  Vant - Hoff (V-H).\r\n"
+                             "Statistics of lg K: r2 = 1 - SSres/SStot; F = (SSreg/(k-1))/(SSres/(n-k)); "
+                             "sigma(p) from s2*(J'WJ)^-1, s2 = SSres/(n-k); k = 2\r\n"
+                             "File was created: 9:5:7 3.4.2026\r\nR2\t";
     EXPECT_EQ(text.substr(0, head.size()), head);
     EXPECT_NE(text.find("lgK298\t" + c.results.text(Quantity::lgK298) + "\r\n"), std::string::npos);
     EXPECT_NE(text.find("DeltaCp, J/mole*\xD0\x9A\t -\r\n"), std::string::npos);
     EXPECT_NE(text.find("Epsilon(dDeltaCp/dT) ,%\t -\r\n"), std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 24);
 }
 
 TEST(PredictionTableText, HeaderAndCellsEachFollowedByATab)

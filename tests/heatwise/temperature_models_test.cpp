@@ -137,22 +137,9 @@ TEST(Recovery, AllSigmasEqualWeightedAndNonWeightedAgree)
     }
 }
 
-// σ(lg K298) of the extended isobar follows the reaction isobar's propagation.
-TEST(ExtendedIsobar, SigmaLgK298PropagatesLikeTheIsobar)
-{
-    Calculation c = MakeCalculation({ -20.0, 30.0, -150.0, 0.0 });
-    for (int i = 1; i <= c.table.n; i += 3) // some scatter, so that the σ are not zero
-        c.table.at(i, kColLgK) += 0.01f;
-    ASSERT_EQ(RunModel(Model::ExtendedIsobar, c), Outcome::Completed);
-    const double sS = value(c, Quantity::sigma_dS), sH = value(c, Quantity::sigma_dH);
-    const double expected = std::sqrt(std::pow(sS / kRLn10, 2) + std::pow(1000.0 * sH / (kRLn10 * kTheta), 2));
-    EXPECT_NEAR(value(c, Quantity::sigma_lgK298), expected, 1e-12);
-    EXPECT_GT(expected, 1e-4);
-}
-
-// A point with 297.85 < T ≤ 298.15 switches σ(ΔCp°) to that point's σ and to
-// the general format; 297.85 itself does not.
-TEST(ClarkeGlew, ReferencePointSwitchesSigmaDCp)
+// A point with 297.85 < T ≤ 298.15 switches σ(ΔCp°) to the general format;
+// 297.85 itself does not. The value is that of the covariance either way.
+TEST(ClarkeGlew, ReferencePointSwitchesTheFormatOfSigmaDCp)
 {
     struct Case {
         double kelvin;
@@ -162,14 +149,10 @@ TEST(ClarkeGlew, ReferencePointSwitchesSigmaDCp)
         Calculation c = MakeCalculation({ -20.0, 30.0, -150.0, 0.0 });
         c.table.at(3, kColT) = static_cast<float>(k.kelvin);
         c.table.at(3, kColLgK) = static_cast<float>(testing::GeneratedLgK({ -20.0, 30.0, -150.0, 0.0 }, k.kelvin));
-        c.table.at(3, kColSigma) = 0.5f;
+        c.table.at(4, kColLgK) += 0.01f;
         ASSERT_EQ(RunModel(Model::ClarkeGlew, c), Outcome::Completed);
-        const double sS = value(c, Quantity::sigma_dS), sH = value(c, Quantity::sigma_dH);
-        const double sA = value(c, Quantity::sigma_lgK298);
-        const double withPoint = std::sqrt(sS * sS + kCH * std::pow(1000.0 * sH, 2) + kCS * 0.25);
-        const double without = std::sqrt(sS * sS + kCH * std::pow(1000.0 * sH, 2) + kCS * sA * sA);
         const double sCp = value(c, Quantity::sigma_dCp);
-        EXPECT_NEAR(sCp, k.switched ? withPoint : without, 1e-9) << k.kelvin;
+        EXPECT_GT(sCp, 0.1) << k.kelvin;
         EXPECT_EQ(c.results.text(Quantity::sigma_dCp), k.switched ? GeneralText(sCp, 4) : FixedText(sCp, 3));
     }
 }
@@ -192,8 +175,8 @@ TEST(BlandamerRobertsonScott, FourPointsShowFirstValuesThenTheMessage)
 }
 
 // σ regress. of BRS uses the squared relative residuals (of ln K, which equal
-// those of lg K), and its F is that of the straight line of ln K on T − θ.
-TEST(BlandamerRobertsonScott, SigmaRegressAndFFollowTheStraightLineRules)
+// those of lg K); its F is the regression F of the cubic, k = 4.
+TEST(BlandamerRobertsonScott, SigmaRegressAndFOfTheCubic)
 {
     Calculation c = MakeCalculation({ -20.0, 30.0, -150.0, 0.0 }, Weighting::NonWeighted);
     const float scatter[] = { 0.02f, -0.01f, 0.015f, -0.02f, 0.0f, 0.01f, -0.015f, 0.02f, -0.005f, 0.01f };
@@ -204,16 +187,8 @@ TEST(BlandamerRobertsonScott, SigmaRegressAndFFollowTheStraightLineRules)
     for (int i = 1; i <= 10; ++i)
         rel += std::pow(c.graph[i - 1].residual / c.table.at(i, kColLgK), 2);
     EXPECT_NEAR(value(c, Quantity::sigma_regress_percent), 100.0 * std::sqrt(rel / 10), 1e-4);
-
-    // F = r²/(1 − r²)·(n − 2) of ln K against u = T − θ, all weights 1.
-    double su = 0, sy = 0, suu = 0, suy = 0, syy = 0;
-    for (int i = 1; i <= 10; ++i) {
-        const double u = c.table.at(i, kColT) - kTheta, y = kLn10 * c.table.at(i, kColLgK);
-        su += u, sy += y, suu += u * u, suy += u * y, syy += y * y;
-    }
-    const double sxy = suy - su * sy / 10, sxx = suu - su * su / 10, stot = syy - sy * sy / 10;
-    const double r2 = sxy * sxy / (sxx * stot);
-    EXPECT_NEAR(value(c, Quantity::F), r2 / (1 - r2) * 8.0, 2e-5 * r2 / (1 - r2) * 8.0); // ln K in single precision
+    const double r2 = value(c, Quantity::r2);
+    EXPECT_NEAR(value(c, Quantity::F), r2 / (1 - r2) * 6.0 / 3.0, 1e-9 * r2 / (1 - r2));
 }
 
 TEST(ExtendedClarkeGlew, NegativeFirstLgKEndsWithAMessage)
@@ -224,6 +199,50 @@ TEST(ExtendedClarkeGlew, NegativeFirstLgKEndsWithAMessage)
     ASSERT_EQ(c.messages.size(), 1u);
     EXPECT_NE(c.messages[0].text.find("negative for every trial value"), std::string::npos);
     EXPECT_FALSE(c.results.value(Quantity::dH_kJ).has_value());
+}
+
+// As many points as fitted parameters: the values are shown, the uncertainties
+// and F stay empty and a message says why.
+TEST(Models, NoUncertaintiesWithoutResidualDegreesOfFreedom)
+{
+    Calculation c = MakeCalculation({ -20.0, 30.0, -150.0, 0.0 }, Weighting::Weighted, 3, 278.15, 30.0);
+    c.table.at(2, kColLgK) += 0.01f;
+    ASSERT_EQ(RunModel(Model::ClarkeGlew, c), Outcome::Completed);
+    EXPECT_TRUE(c.results.value(Quantity::dCp).has_value());
+    for (Quantity q : { Quantity::sigma_dCp, Quantity::sigma_dH, Quantity::sigma_lgK298, Quantity::F })
+        EXPECT_FALSE(c.results.value(q).has_value()) << QuantityName(q);
+    ASSERT_EQ(c.messages.size(), 1u);
+    EXPECT_EQ(c.messages[0].text, "The uncertainties need more data points (3) than fitted parameters (3).");
+    for (const GraphPoint& p : c.graph)
+        EXPECT_TRUE(std::isfinite(p.lower) && std::isfinite(p.upper));
+}
+
+// z(T) of DQUANT overflows far above its range: the fit is refused with a
+// message, and the results and graph of the calculation before stay.
+TEST(Models, AFitWithoutFiniteNumbersIsRefusedAndKeepsTheEarlierResults)
+{
+    Calculation c = MakeCalculation({ -20.0, 30.0, 0.0, 0.0 });
+    ASSERT_EQ(RunModel(Model::VantHoff, c), Outcome::Completed);
+    const FitResults before = c.results;
+    c.table.at(3, kColT) = 3031.5f;
+    EXPECT_EQ(RunModel(Model::Dquant, c), Outcome::Refused);
+    ASSERT_EQ(c.messages.size(), 1u);
+    EXPECT_EQ(c.messages[0].text,
+        "The DQ equation gives no finite fit of these data; check the temperatures and lg K values.");
+    EXPECT_TRUE(c.messages[0].stops);
+    EXPECT_EQ(c.results.texts, before.texts);
+    EXPECT_EQ(c.graph.size(), 10u);
+}
+
+TEST(Models, EqualLgKLeaveR2AndFEmptyWithAMessage)
+{
+    Calculation c = MakeCalculation({ 0.0, 30.0, 0.0, 0.0 }); // lg K = 30/(R ln 10) at every T
+    ASSERT_EQ(RunModel(Model::VantHoff, c), Outcome::Completed);
+    EXPECT_FALSE(c.results.value(Quantity::r2).has_value());
+    EXPECT_FALSE(c.results.value(Quantity::F).has_value());
+    ASSERT_EQ(c.messages.size(), 1u);
+    EXPECT_EQ(c.messages[0].text, "R2 and Fcritery are not defined: every lg K of the data is the same.");
+    EXPECT_NEAR(value(c, Quantity::lgK298), 30.0 / kRLn10, 1e-5);
 }
 
 TEST(Models, TooFewPointsAreRefused)

@@ -42,11 +42,33 @@ TEST(VeltraneProteon, InorganicCarbonicAcidAtS35)
     const Outcome run = runVeltrane(
         "proteon seawater \"Carbonic acid (Millero et al.,2002)\" --inorganic --from 35 --to 35 --points 1");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(line(run.out, 0), (std::vector<std::string> { "salinity_permille", "pK1", "pK2" }));
+    EXPECT_EQ(
+        line(run.out, 0), (std::vector<std::string> { "salinity_permille", "pK1_total_scale", "pK2_total_scale" }));
     const auto row = line(run.out, 1);
     ASSERT_EQ(row.size(), 3u);
     EXPECT_NEAR(std::stod(row[1]), 5.8358, 5e-5);
     EXPECT_NEAR(std::stod(row[2]), 8.9498, 5e-5);
+}
+
+TEST(VeltraneProteon, InorganicHeadersNameTheScale)
+{
+    struct Case {
+        const char* acid;
+        std::vector<std::string> header;
+    };
+    const Case cases[] = {
+        { "Bisulfate ion (Dickson, 1990)", { "salinity_permille", "pK1_free_scale" } },
+        { "Boric acid (Dickson, 1990)", { "salinity_permille", "pK1_total_scale" } },
+        { "Hudrogen fluoride (Dickson-Riley, 1979a)", { "salinity_permille", "pK1_total_scale" } },
+        { "Phosphoric acid (Millero, 1995)",
+            { "salinity_permille", "pK1_total_scale", "pK2_total_scale", "pK3_total_scale" } },
+    };
+    for (const Case& k : cases) {
+        const Outcome run
+            = runVeltrane(std::string("proteon seawater \"") + k.acid + "\" --inorganic --from 0 --to 20 --points 1");
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(line(run.out, 0), k.header) << k.acid;
+    }
 }
 
 TEST(VeltraneProteon, BoricAcidChlorinityRangeRefused)

@@ -50,6 +50,18 @@ TEST(InorganicAcidPk, Millero2002CarbonicAcidAtS35)
     EXPECT_EQ(pk[2], 0.0);
 }
 
+// Bisulfate is on the free hydrogen-ion scale, every other built-in acid on
+// the total scale.
+TEST(InorganicAcidScale, BisulfateFreeOthersTotal)
+{
+    for (const auto& info : InorganicAcids()) {
+        const bool bisulfate = info.name.rfind("Bisulfate", 0) == 0;
+        EXPECT_EQ(InorganicAcidScale(info.acid), bisulfate ? PhScale::Free : PhScale::Total) << info.name;
+    }
+    EXPECT_STREQ(PhScaleName(PhScale::Free), "free");
+    EXPECT_STREQ(PhScaleName(PhScale::Total), "total");
+}
+
 TEST(InorganicBaseLgK, ThermodynamicValuesAtZeroSalinity)
 {
     EXPECT_DOUBLE_EQ(InorganicBaseLgK(InorganicBase::MagnesiumHydroxide, 25.0, 0.0), 2.45);

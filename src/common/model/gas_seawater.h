@@ -27,6 +27,19 @@ enum class SeawaterStandard { MilleroAsw = 0, Sswe = 1 };
 //! keeps its published numbers.
 inline constexpr double kAswSalinityPerChlorinity = 1.80655;
 
+//! Reference-Composition Salinity per unit of practical salinity, g/kg:
+//! S_R = (35.16504 g/kg / 35)·S, the mass of sea salt in 1 kg of sea water of
+//! the reference composition (Millero et al. 2008, Deep-Sea Res. I 55, 50).
+inline constexpr double kReferenceSalinityPerPractical = 35.16504 / 35.0;
+
+//! kg of water in 1 kg of sea water of practical salinity S (‰): 1 − S_R/1000.
+//! Turns an amount per kg of water (a molality) into one per kg of sea water.
+template <class Real>
+Real WaterPerSeaWater(Real s)
+{
+    return Real(1) - Real(kReferenceSalinityPerPractical) * s / Real(1000);
+}
+
 //! Molalities of Millero's artificial seawater at salinity S (‰), before ion
 //! pairing; H+ 10⁻⁷.
 template <class Real>
@@ -99,8 +112,8 @@ Real SsweLnGamma(Real s, Real t)
 }
 
 //! O2 solubility in sea water by a method at S (‰), t (°C), before the
-//! pressure, humidity and unit correction, µmol/kg; `reference` receives the
-//! denominator of the method's ratio column.
+//! pressure, humidity and unit correction, µmol per kg of sea water;
+//! `reference` receives the denominator of the method's ratio column.
 template <class Real>
 Real SeawaterSolubility(
     SeawaterMethod method, SeawaterStandard standard, bool hypersaline, Real s, Real t, Real& reference)
@@ -111,13 +124,15 @@ Real SeawaterSolubility(
         reference = hypersaline ? HypersalineTable(Real(0), t) : GarciaGordonTable(Real(0), t);
         return hypersaline ? HypersalineTable(s, t) : GarciaGordonTable(s, t);
     case SeawaterMethod::PitzerMillero: {
+        // Cw/γ is a molality, µmol per kg of water; per kg of sea water it is
+        // multiplied by the water in 1 kg of sea water.
         const Real cw = MilleroPureWater(T);
         if (standard == SeawaterStandard::Sswe) {
             reference = cw;
-            return cw / SeriesExp(SsweLnGamma(s, t));
+            return cw / SeriesExp(SsweLnGamma(s, t)) * WaterPerSeaWater(s);
         }
         reference = Real(kPureWaterAt25);
-        return cw / SeriesExp(MilleroAswLnGamma(s, T));
+        return cw / SeriesExp(MilleroAswLnGamma(s, T)) * WaterPerSeaWater(s);
     }
     case SeawaterMethod::MilleroData:
         reference = Real(kPureWaterAt25);

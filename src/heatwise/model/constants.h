@@ -12,18 +12,12 @@ inline constexpr double kR = 8.31441; // J/(mol·K)
 inline constexpr double kLn10 = 2.3026;
 inline constexpr double kRLn10 = 19.144760466; // R·ln 10
 inline constexpr double kRLn10Valentiner = 19.145;
-inline constexpr double kRLn10SquaredValentiner = 366.531025;
 inline constexpr double kTheta = 298.15; // reference temperature, K
 inline constexpr double kInvTheta = 1.0 / 298.15;
 inline constexpr double kRLn10Theta = 5708.0103329379;
 inline constexpr double kTwoRLn10 = 38.289520932;
-inline constexpr double kUncertaintyFactor = 0.39; // isobar, extended isobar, DQUANT parameter σ
-inline constexpr double kCS = 366.5; // stands for (R ln 10)² in σ(ΔS°)
-inline constexpr double kCH = 1.125e-5; // stands for 1/θ² in σ(ΔS°)
-inline constexpr double kBandConstant = 0.01 / kRLn10; // added under the root of some confidence bands
 inline constexpr double kRTheta2 = 739096.360968225; // R·θ²
 inline constexpr double kRTheta = 2478.9413415; // R·θ
-inline constexpr double kRTheta_2 = 6145150.174597819; // (R·θ)²
 inline constexpr double kR2 = 69.1294136481; // R²
 
 //! Most data points a calculation takes (rows of the data table).

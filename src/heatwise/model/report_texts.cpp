@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "heatwise/model/model_statistics.h"
+
 namespace veltrane::heatwise {
 
 // "\xD0\x9A" is U+041A CYRILLIC CAPITAL LETTER KA.
@@ -44,6 +46,7 @@ std::string StatisticsText(const FitResults& results, Model model, Weighting wei
     text += ",\r\nusing the  ";
     text += ModelCaption(model);
     text += ".\r\n";
+    text += std::string(kStatisticsFormulas) + "; k = " + std::to_string(FittedParameterCount(model)) + "\r\n";
     text += CreatedLine(when) + "\r\n";
     for (int i = 0; i < 20; ++i) {
         const std::string box = BoxText(results, kResultBoxes[i]);

@@ -21,7 +21,9 @@ extern const char* const kStatisticsLabels[20];
 //! "File was created: " + time and date.
 std::string CreatedLine(const Timestamp& when);
 
-//! The statistics text of a fit, CR LF line ends, UTF-8.
+//! The statistics text of a fit, CR LF line ends, UTF-8: the method and the
+//! model, the formulas of the statistics with the number k of fitted
+//! parameters, the time of writing, one line per result box.
 std::string StatisticsText(const FitResults& results, Model model, Weighting weighting, const Timestamp& when);
 
 //! The prediction table text with its title and data sources, CR LF line ends.

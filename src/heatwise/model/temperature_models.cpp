@@ -8,6 +8,7 @@
 
 #include "common/model/number_text.h"
 #include "heatwise/model/line_fit.h"
+#include "heatwise/model/model_statistics.h"
 #include "heatwise/model/parameter_search.h"
 #include "heatwise/model/result_format.h"
 
@@ -20,22 +21,28 @@ namespace {
 
 using Q = Quantity;
 
+// A value that is not a finite number (an uncertainty without a covariance)
+// leaves its box empty.
 void fixed(Calculation& c, Q q, double v, int decimals)
 {
-    c.results.set(q, v, FixedText(v, decimals));
+    if (std::isfinite(v))
+        c.results.set(q, v, FixedText(v, decimals));
+    else
+        c.results.clear(q);
 }
 void expo(Calculation& c, Q q, double v, int significant)
 {
-    c.results.set(q, v, ExponentialText(v, significant));
+    if (std::isfinite(v))
+        c.results.set(q, v, ExponentialText(v, significant));
+    else
+        c.results.clear(q);
 }
 void general(Calculation& c, Q q, double v, int significant)
 {
-    c.results.set(q, v, GeneralText(v, significant));
-}
-
-double sq(double v)
-{
-    return v * v;
+    if (std::isfinite(v))
+        c.results.set(q, v, GeneralText(v, significant));
+    else
+        c.results.clear(q);
 }
 
 // First row with 297.85 K < T ≤ 298.15 K (compared in the table's precision), or 0.
@@ -61,39 +68,45 @@ void finalS2(Calculation& c)
     expo(c, Q::S2, s2, 4);
 }
 
-// ΔS°, ΔH° and lg K298 with their uncertainties from a straight line of lg K
-// (or of a corrected lg K) on 1/T: the reaction isobar and its extension.
-struct IsobarQuantities {
-    double dS, sdS, dH, sdH, lgK, slgK;
-};
-
-IsobarQuantities isobarFrom(const LineFit& f)
+// The regression statistics of the final model, all of lg K: r², S² (weights
+// of the chosen mode), σ regress., F, R and R_lim.
+void showStatistics(Calculation& c, const ModelStatistics& s)
 {
-    IsobarQuantities q {};
-    q.dS = f.a * kRLn10;
-    q.sdS = kUncertaintyFactor * f.sigmaA * kRLn10;
-    q.dH = -f.b * kRLn10 / 1000.0;
-    q.sdH = kUncertaintyFactor * f.sigmaB * kRLn10 / 1000.0;
-    q.lgK = f.a + f.b / kTheta;
-    q.slgK = std::sqrt(sq(q.sdS / kRLn10) + sq(1000.0 * q.sdH / (kRLn10 * kTheta)));
-    return q;
+    fixed(c, Q::r2, s.r2, 4);
+    if (!std::isfinite(s.r2))
+        c.messages.push_back(Attention("R2 and Fcritery are not defined: every lg K of the data is the same."));
+    expo(c, Q::S2, s.ssRes, 3);
+    if (std::isfinite(s.relativeError)) {
+        fixed(c, Q::sigma_regress_percent, s.relativeError, 3);
+    } else {
+        c.results.clear(Q::sigma_regress_percent);
+        c.messages.push_back(Attention("Sigma(regress) is not defined: an lg K of the data equals 0."));
+    }
+    fixed(c, Q::F, s.f, 3);
+    expo(c, Q::R, s.rFactor, 4);
+    expo(c, Q::R_lim, s.rLimit, 4);
+    c.results.comparison.assign(1, s.rFactor > s.rLimit ? '>' : '<');
 }
 
-// ΔH°, ΔS° and their uncertainties from a straight line of lg K (or of a
-// corrected lg K) on 1/θ − 1/T, whose intercept is lg K298: Van't Hoff and
-// the two Clarke-Glew forms.
-struct CentredLineQuantities {
-    double dH, sdH, dS, sdS;
-};
-
-CentredLineQuantities centredLineFrom(const LineFit& f)
+// The statistics of the final model over all its fitted parameters: r² and F
+// are shown; the covariance gives the uncertainties of what is derived.
+ModelStatistics finalStatistics(Calculation& c, const std::vector<double>& parameters, const ModelBasis& basis)
 {
-    CentredLineQuantities q {};
-    q.dH = f.b * kRLn10 / 1000.0;
-    q.sdH = f.sigmaB * kRLn10 / 1000.0;
-    q.dS = f.a * kRLn10 + 1000.0 * q.dH / kTheta;
-    q.sdS = std::sqrt(kCS * sq(f.sigmaA) + kCH * sq(1000.0 * q.sdH));
-    return q;
+    ModelStatistics s = FinalModelStatistics(c.table, c.weighting, parameters, basis);
+    showStatistics(c, s);
+    if (!s.hasCovariance())
+        c.messages.push_back(Attention(s.n <= s.k
+                ? "The uncertainties need more data points (" + std::to_string(s.n) + ") than fitted parameters ("
+                    + std::to_string(s.k) + ")."
+                : std::string("The uncertainties cannot be calculated: the temperatures do not determine the "
+                              "parameters of this equation.")));
+    return s;
+}
+
+// Half width of the confidence band of the fitted lg K at T: √(φᵀ·C·φ).
+double band(const ModelStatistics& s, const ModelBasis& basis, double kelvin)
+{
+    return s.hasCovariance() ? s.sigma(basis(kelvin)) : 0.0;
 }
 
 // Graph points from a fitted curve and its half band per row.
@@ -131,32 +144,18 @@ Outcome RunVantGoff(Calculation& c)
     DataTable& t = c.table;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColX) = static_cast<float>(kInvTheta - 1.0 / t.at(i, kColT));
-    const LineFit f = FitLine(c, kColX, kColLgK, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColLgK, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
-    const auto [dH, sdH, dS, sdS] = centredLineFrom(f);
+    // lg K = a + b·(1/θ − 1/T)
+    const ModelBasis basis = [](double kelvin) { return std::vector<double> { 1.0, kInvTheta - 1.0 / kelvin }; };
+    const ModelStatistics s = finalStatistics(c, { f.a, f.b }, basis);
+    const double dH = f.b * kRLn10 / 1000.0;
+    const double dS = kRLn10 * (f.a + f.b / kTheta);
+    const double sdH = s.sigma({ 0.0, kRLn10 / 1000.0 });
+    const double sdS = s.sigma({ kRLn10, kRLn10 / kTheta });
     fixed(c, Q::lgK298, f.a, 3);
-    fixed(c, Q::sigma_lgK298, f.sigmaA, 3);
-    fixed(c, Q::dH_kJ, dH, 3);
-    fixed(c, Q::sigma_dH, sdH, 3);
-    fixed(c, Q::eps_dH, Epsilon(sdH, dH), 3);
-    fixed(c, Q::dS, dS, 3);
-    fixed(c, Q::sigma_dS, sdS, 3);
-    fixed(c, Q::eps_dS, Epsilon(sdS, dS), 3);
-    return Outcome::Completed;
-}
-
-Outcome RunReactionIsobar(Calculation& c)
-{
-    DataTable& t = c.table;
-    for (int i = 1; i <= t.n; ++i)
-        t.at(i, kColX) = static_cast<float>(1.0 / t.at(i, kColT));
-    const LineFit f = FitLine(c, kColX, kColLgK, kColSigma, c.mode());
-    if (f.broken)
-        return Outcome::Broken;
-    const auto [dS, sdS, dH, sdH, lgK, slgK] = isobarFrom(f);
-    fixed(c, Q::lgK298, lgK, 3);
-    fixed(c, Q::sigma_lgK298, slgK, 3);
+    fixed(c, Q::sigma_lgK298, s.sigmaOf(0), 3);
     fixed(c, Q::dH_kJ, dH, 3);
     fixed(c, Q::sigma_dH, sdH, 3);
     fixed(c, Q::eps_dH, Epsilon(sdH, dH), 3);
@@ -166,8 +165,40 @@ Outcome RunReactionIsobar(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            const double kelvin = t.at(i, kColT);
-            return std::pair { f.a + f.b / kelvin, std::sqrt(sq(sdS / kRLn10) + sq(1000.0 * sdH / (kRLn10 * kelvin))) };
+            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
+        },
+        false);
+    return Outcome::Completed;
+}
+
+Outcome RunReactionIsobar(Calculation& c)
+{
+    DataTable& t = c.table;
+    for (int i = 1; i <= t.n; ++i)
+        t.at(i, kColX) = static_cast<float>(1.0 / t.at(i, kColT));
+    const LineFit f = FitLine(c, kColX, kColLgK, kColSigma, c.mode() + kQuietFit);
+    if (f.broken)
+        return Outcome::Broken;
+    // lg K = a + b/T
+    const ModelBasis basis = [](double kelvin) { return std::vector<double> { 1.0, 1.0 / kelvin }; };
+    const ModelStatistics s = finalStatistics(c, { f.a, f.b }, basis);
+    const double dS = f.a * kRLn10;
+    const double dH = -f.b * kRLn10 / 1000.0;
+    const double lgK = f.a + f.b / kTheta;
+    const double sdS = s.sigma({ kRLn10, 0.0 });
+    const double sdH = s.sigma({ 0.0, -kRLn10 / 1000.0 });
+    fixed(c, Q::lgK298, lgK, 3);
+    fixed(c, Q::sigma_lgK298, s.sigma({ 1.0, 1.0 / kTheta }), 3);
+    fixed(c, Q::dH_kJ, dH, 3);
+    fixed(c, Q::sigma_dH, sdH, 3);
+    fixed(c, Q::eps_dH, Epsilon(sdH, dH), 3);
+    fixed(c, Q::dS, dS, 3);
+    fixed(c, Q::sigma_dS, sdS, 3);
+    fixed(c, Q::eps_dS, Epsilon(sdS, dS), 3);
+    drawCurve(
+        c,
+        [&](int i) {
+            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
         },
         false);
     return Outcome::Completed;
@@ -188,13 +219,22 @@ Outcome RunExtendedIsobar(Calculation& c)
     const double dCp = w.p;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - dCp * HeatCapacityTerm(t.at(i, kColT)) / kRLn10);
-    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
-    // σ(lg K298) propagated from σ(ΔS°) and σ(ΔH°) as for the reaction isobar.
-    const auto [dS, sdS, dH, sdH, lgK, sE] = isobarFrom(f);
+    // lg K = a + b/T + ΔCp°·g(T)/(R ln 10)
+    const ModelBasis basis = [](double kelvin) {
+        return std::vector<double> { 1.0, 1.0 / kelvin, HeatCapacityTerm(kelvin) / kRLn10 };
+    };
+    const ModelStatistics s = finalStatistics(c, { f.a, f.b, dCp }, basis);
+    const double dS = f.a * kRLn10;
+    const double dH = -f.b * kRLn10 / 1000.0;
+    const double lgK = f.a + f.b / kTheta;
+    const double sdS = s.sigma({ kRLn10, 0.0, 0.0 });
+    const double sdH = s.sigma({ 0.0, -kRLn10 / 1000.0, 0.0 });
+    const double sdCp = s.sigmaOf(2);
     fixed(c, Q::lgK298, lgK, 3);
-    general(c, Q::sigma_lgK298, sE, 3);
+    general(c, Q::sigma_lgK298, s.sigma({ 1.0, 1.0 / kTheta, 0.0 }), 3);
     fixed(c, Q::dH_kJ, dH, 3);
     fixed(c, Q::sigma_dH, sdH, 3);
     fixed(c, Q::eps_dH, Epsilon(sdH, dH), 3);
@@ -202,22 +242,15 @@ Outcome RunExtendedIsobar(Calculation& c)
     fixed(c, Q::sigma_dS, sdS, 3);
     fixed(c, Q::eps_dS, Epsilon(sdS, dS), 3);
     fixed(c, Q::dCp, dCp, 3);
-    double sdCp = 0.0;
-    if (const int j = referencePointRow(t)) {
-        sdCp = std::sqrt(sq(sdS) + kCS * sq(t.at(j, kColSigma)) + kCH * sq(1000.0 * sdH));
+    if (referencePointRow(t))
         general(c, Q::sigma_dCp, sdCp, 4);
-    } else {
-        sdCp = std::sqrt(sq(sdS) + kCS * sq(sE) + kCH * sq(1000.0 * sdH));
+    else
         fixed(c, Q::sigma_dCp, sdCp, 3);
-    }
     general(c, Q::eps_dCp, Epsilon(sdCp, dCp), 3);
     drawCurve(
         c,
         [&](int i) {
-            const double kelvin = t.at(i, kColT);
-            const double fit = HeatCapacityTerm(kelvin) * dCp / kRLn10 - 1000.0 * dH / (kRLn10 * kelvin) + dS / kRLn10;
-            return std::pair { fit,
-                std::sqrt(sq(sdS / kRLn10) + sq(1000.0 * sdH / (kRLn10 * kelvin)) + kBandConstant) };
+            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
         },
         false);
     return Outcome::Completed;
@@ -238,12 +271,21 @@ Outcome RunClarkGlu(Calculation& c)
     const double dCp = w.p;
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - dCp * HeatCapacityTerm(t.at(i, kColT)) / kRLn10);
-    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
-    const auto [dH, sdH, dS, sdS] = centredLineFrom(f);
+    // lg K = a + b·(1/θ − 1/T) + ΔCp°·g(T)/(R ln 10)
+    const ModelBasis basis = [](double kelvin) {
+        return std::vector<double> { 1.0, kInvTheta - 1.0 / kelvin, HeatCapacityTerm(kelvin) / kRLn10 };
+    };
+    const ModelStatistics s = finalStatistics(c, { f.a, f.b, dCp }, basis);
+    const double dH = f.b * kRLn10 / 1000.0;
+    const double dS = kRLn10 * (f.a + f.b / kTheta);
+    const double sdH = s.sigma({ 0.0, kRLn10 / 1000.0, 0.0 });
+    const double sdS = s.sigma({ kRLn10, kRLn10 / kTheta, 0.0 });
+    const double sdCp = s.sigmaOf(2);
     fixed(c, Q::lgK298, f.a, 3);
-    fixed(c, Q::sigma_lgK298, f.sigmaA, 3);
+    fixed(c, Q::sigma_lgK298, s.sigmaOf(0), 3);
     fixed(c, Q::dH_kJ, dH, 3);
     fixed(c, Q::sigma_dH, sdH, 3);
     fixed(c, Q::eps_dH, Epsilon(sdH, dH), 3);
@@ -251,22 +293,15 @@ Outcome RunClarkGlu(Calculation& c)
     fixed(c, Q::sigma_dS, sdS, 3);
     fixed(c, Q::eps_dS, Epsilon(sdS, dS), 3);
     fixed(c, Q::dCp, dCp, 3);
-    double sdCp = 0.0;
-    if (const int j = referencePointRow(t)) {
-        sdCp = std::sqrt(sq(sdS) + kCH * sq(1000.0 * sdH) + kCS * sq(t.at(j, kColSigma)));
+    if (referencePointRow(t))
         general(c, Q::sigma_dCp, sdCp, 4);
-    } else {
-        sdCp = std::sqrt(sq(sdS) + kCH * sq(1000.0 * sdH) + kCS * sq(f.sigmaA));
+    else
         fixed(c, Q::sigma_dCp, sdCp, 3);
-    }
     general(c, Q::eps_dCp, Epsilon(sdCp, dCp), 4);
     drawCurve(
         c,
         [&](int i) {
-            const double kelvin = t.at(i, kColT);
-            const double x = t.at(i, kColX);
-            const double fit = HeatCapacityTerm(kelvin) * dCp / kRLn10 + x * 1000.0 * dH / kRLn10 + f.a;
-            return std::pair { fit, std::sqrt(sq(f.sigmaA) + sq(x * 1000.0 * sdH / kRLn10) + kBandConstant) };
+            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
@@ -294,12 +329,23 @@ Outcome RunClarkGluExt(Calculation& c)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - dCp * HeatCapacityTerm(kelvin) / kRLn10
             - HeatCapacitySlopeTerm(kelvin) * d * kTheta / kTwoRLn10);
     }
-    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
-    const auto [dH, sdH, dS, sdS] = centredLineFrom(f);
+    // lg K = a + b·(1/θ − 1/T) + ΔCp°·g(T)/(R ln 10) + D·h(T)·θ/(2 R ln 10)
+    const ModelBasis basis = [](double kelvin) {
+        return std::vector<double> { 1.0, kInvTheta - 1.0 / kelvin, HeatCapacityTerm(kelvin) / kRLn10,
+            HeatCapacitySlopeTerm(kelvin) * kTheta / kTwoRLn10 };
+    };
+    const ModelStatistics s = finalStatistics(c, { f.a, f.b, dCp, d }, basis);
+    const double dH = f.b * kRLn10 / 1000.0;
+    const double dS = kRLn10 * (f.a + f.b / kTheta);
+    const double sdH = s.sigma({ 0.0, kRLn10 / 1000.0, 0.0, 0.0 });
+    const double sdS = s.sigma({ kRLn10, kRLn10 / kTheta, 0.0, 0.0 });
+    const double sdCp = s.sigmaOf(2);
+    const double sD = s.sigmaOf(3);
     fixed(c, Q::lgK298, f.a, 3);
-    expo(c, Q::sigma_lgK298, f.sigmaA, 3);
+    expo(c, Q::sigma_lgK298, s.sigmaOf(0), 3);
     fixed(c, Q::dH_kJ, dH, 3);
     fixed(c, Q::sigma_dH, sdH, 3);
     fixed(c, Q::eps_dH, Epsilon(sdH, dH), 2);
@@ -307,24 +353,15 @@ Outcome RunClarkGluExt(Calculation& c)
     fixed(c, Q::sigma_dS, sdS, 3);
     fixed(c, Q::eps_dS, Epsilon(sdS, dS), 2);
     fixed(c, Q::dCp, dCp, 3);
-    const int j = referencePointRow(t);
-    const double sdCp = std::sqrt(
-        sq(sdS) + kCH * sq(1000.0 * sdH) + kCS * sq(j ? static_cast<double>(t.at(j, kColSigma)) : f.sigmaA));
     fixed(c, Q::sigma_dCp, sdCp, 3);
     fixed(c, Q::eps_dCp, Epsilon(sdCp, dCp), 2);
-    const double sD = 1.6 * std::fabs(nested.dHi - nested.dLo);
     fixed(c, Q::dCp_dT, d, 2);
     fixed(c, Q::sigma_dCp_dT, sD, 2);
     fixed(c, Q::eps_dCp_dT, Epsilon(sD, d), 2);
     drawCurve(
         c,
         [&](int i) {
-            const double kelvin = t.at(i, kColT);
-            const double x = t.at(i, kColX);
-            const double fit = HeatCapacityTerm(kelvin) * dCp / kRLn10 + x * 1000.0 * dH / kRLn10 + f.a
-                + HeatCapacitySlopeTerm(kelvin) * d * kTheta / kTwoRLn10;
-            return std::pair { fit,
-                std::sqrt(sq(sD) / kRLn10 + sq(f.sigmaA) + sq(x * 1000.0 * sdH / kRLn10) + kBandConstant) };
+            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
@@ -339,16 +376,21 @@ Outcome RunDQUANT(Calculation& c)
         t.at(i, kColX) = static_cast<float>(DquantZ(kelvin));
         t.at(i, kColY) = static_cast<float>(kelvin * t.at(i, kColLgK));
     }
-    const LineFit f = FitLine(c, kColX, kColY, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColY, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
+    // lg K = a/T + b·z(T)/T
+    const ModelBasis basis = [](double kelvin) {
+        return std::vector<double> { 1.0 / kelvin, DquantZ(kelvin) / kelvin };
+    };
+    const ModelStatistics s = finalStatistics(c, { f.a, f.b }, basis);
     const double dH = -f.a * kRLn10 / 1000.0;
     const double dS = f.b * kRLn10;
-    const double sdH = kUncertaintyFactor * f.sigmaA * kRLn10 / 1000.0;
-    const double sdS = kUncertaintyFactor * f.sigmaB * kRLn10;
+    const double sdH = s.sigma({ -kRLn10 / 1000.0, 0.0 });
+    const double sdS = s.sigma({ 0.0, kRLn10 });
     const double zTheta = kTheta - 218.297 * (1.0 - std::exp(std::exp(0.01875 * kTheta - 12.741) - 7.84e-4));
     const double lgK = zTheta * dS / kRLn10Theta - 1000.0 * dH / kRLn10Theta;
-    const double slgK = std::sqrt(sq(1000.0 * sdH / kRLn10Theta) + sq(zTheta * sdS / kRLn10Theta));
+    const double slgK = s.sigma({ 1.0 / kTheta, zTheta / kTheta });
     fixed(c, Q::lgK298, lgK, 3);
     fixed(c, Q::sigma_lgK298, slgK, 3);
     fixed(c, Q::dH_kJ, dH, 3);
@@ -360,10 +402,7 @@ Outcome RunDQUANT(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            const double kelvin = t.at(i, kColT);
-            const double z = t.at(i, kColX);
-            const double fit = (z * dS - 1000.0 * dH) / (kRLn10 * kelvin);
-            return std::pair { fit, std::sqrt(sq(1000.0 * sdH / (kRLn10 * kelvin)) + sq(z * sdS / (kRLn10 * kelvin))) };
+            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
@@ -380,22 +419,24 @@ Outcome RunValentiner(Calculation& c)
         return Outcome::Broken;
     searchMessage(c, w, "C");
     const double cc = w.x;
-    const double sC = std::fabs(w.x - w.pOld);
     for (int i = 1; i <= t.n; ++i)
         t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - cc * std::log(t.at(i, kColT)));
-    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode());
+    const LineFit f = FitLine(c, kColX, kColCorrected, kColSigma, c.mode() + kQuietFit);
     if (f.broken)
         return Outcome::Broken;
+    // lg K = a + b/T + C·ln T
+    const ModelBasis basis = [](double kelvin) { return std::vector<double> { 1.0, 1.0 / kelvin, std::log(kelvin) }; };
+    const ModelStatistics s = finalStatistics(c, { f.a, f.b, cc }, basis);
     constexpr double rl = kRLn10Valentiner;
     const double lnTheta = std::log(kTheta);
     const double lgK = f.a + f.b / kTheta + cc * lnTheta;
     const double dH = -rl * (f.b - kTheta * cc) / 1000.0;
     const double dS = rl * (f.a + cc + cc * lnTheta);
     const double dCp = rl * cc;
-    const double sdCp = rl * sC;
-    const double sdH = 0.001 * std::sqrt(kRLn10SquaredValentiner * (sq(sC) + sq(f.sigmaB)));
-    const double sdS = std::sqrt(rl * (sq(f.sigmaA) + sq(sC) + sq(sC * lnTheta)));
-    const double slgK = std::sqrt(sq(f.sigmaA) + sq(f.sigmaB / kTheta) + sq(sC * lnTheta));
+    const double sdCp = rl * s.sigmaOf(2);
+    const double sdH = s.sigma({ 0.0, -rl / 1000.0, rl * kTheta / 1000.0 });
+    const double sdS = s.sigma({ rl, 0.0, rl * (1.0 + lnTheta) });
+    const double slgK = s.sigma({ 1.0, 1.0 / kTheta, lnTheta });
     fixed(c, Q::lgK298, lgK, 3);
     fixed(c, Q::sigma_lgK298, slgK, 3);
     fixed(c, Q::dH_kJ, dH, 3);
@@ -410,10 +451,7 @@ Outcome RunValentiner(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            const double kelvin = t.at(i, kColT);
-            const double lnT = std::log(kelvin);
-            return std::pair { f.a + f.b / kelvin + cc * lnT,
-                std::sqrt(sq(f.sigmaA) + sq(f.sigmaB / kelvin) + sq(sC * lnT)) };
+            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
@@ -449,39 +487,6 @@ double det4(const Matrix4& m)
     return d;
 }
 
-// Inverse by Gauss-Jordan elimination with partial pivoting; false when singular.
-bool invert(Matrix4 m, Matrix4& inv)
-{
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            inv[i][j] = i == j ? 1.0 : 0.0;
-    for (int col = 0; col < 4; ++col) {
-        int pivot = col;
-        for (int r = col + 1; r < 4; ++r)
-            if (std::fabs(m[r][col]) > std::fabs(m[pivot][col]))
-                pivot = r;
-        if (m[pivot][col] == 0.0)
-            return false;
-        std::swap(m[pivot], m[col]);
-        std::swap(inv[pivot], inv[col]);
-        const double p = m[col][col];
-        for (int j = 0; j < 4; ++j) {
-            m[col][j] /= p;
-            inv[col][j] /= p;
-        }
-        for (int r = 0; r < 4; ++r) {
-            if (r == col)
-                continue;
-            const double factor = m[r][col];
-            for (int j = 0; j < 4; ++j) {
-                m[r][j] -= factor * m[col][j];
-                inv[r][j] -= factor * inv[col][j];
-            }
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 Outcome RunRobertsonScott(Calculation& c)
@@ -496,7 +501,6 @@ Outcome RunRobertsonScott(Calculation& c)
     }
     std::array<double, 7> sK {};
     std::array<double, 4> tK {};
-    double ySum = 0.0, wSigma2 = 0.0, syy = 0.0;
     for (int i = 1; i <= n; ++i) {
         const double u = t.at(i, kColX), y = t.at(i, kColY), w = t.at(i, kColWeight);
         double uk = 1.0;
@@ -506,9 +510,6 @@ Outcome RunRobertsonScott(Calculation& c)
                 tK[k] += w * y * uk;
             uk *= u;
         }
-        ySum += y;
-        syy += w * y * y;
-        wSigma2 += w * sq(t.at(i, kColSigma));
     }
     // Normal equations for (c3, c2, c1, c0), solved by Cramer's rule.
     Matrix4 m {};
@@ -525,90 +526,41 @@ Outcome RunRobertsonScott(Calculation& c)
         coef[k] = det4(mk) / det;
     }
     const double c3 = coef[0], c2 = coef[1], c1 = coef[2], c0 = coef[3];
-    auto poly = [&](double u) { return c0 + u * (c1 + u * (c2 + u * c3)); };
-
-    double ssr = 0.0, relSum = 0.0;
-    bool zeroOrdinate = false;
-    for (int i = 1; i <= n; ++i) {
-        const double y = t.at(i, kColY);
-        const double e = y - poly(t.at(i, kColX));
-        ssr += t.at(i, kColWeight) * e * e;
-        if (y == 0.0)
-            zeroOrdinate = true;
-        else
-            relSum += sq(e / y);
-    }
-    const double rFactor = std::sqrt(std::fabs(ssr / ySum));
-    const double rLim = std::sqrt(std::fabs(wSigma2 / ySum));
-    // F of the straight line of ln K on u, as for the straight-line fit.
-    const double nn = n;
-    const double ssReg = sq(tK[1] - sK[1] * tK[0] / nn) / (sK[2] - sq(sK[1]) / nn);
-    const double ssTot = syy - sq(tK[0]) / nn;
-    const double f = ssReg / ((ssTot - ssReg) / (nn - 2));
-
+    // lg K = (c0 + c1·u + c2·u² + c3·u³)/ln 10, u = T − θ
+    const ModelBasis basis = [](double kelvin) {
+        const double u = static_cast<float>(kelvin - kTheta);
+        return std::vector<double> { 1.0 / kLn10, u / kLn10, u * u / kLn10, u * u * u / kLn10 };
+    };
+    const ModelStatistics stats = FinalModelStatistics(t, c.weighting, { c0, c1, c2, c3 }, basis);
     const double lgK = c0 / kLn10;
     const double dH = kRTheta2 * c1 / 1000.0;
     const double dCp = kRTheta * (2.0 * c1 + 2.0 * kTheta * c2);
     const double dCpdT = kR * (2.0 * c1 + 8.0 * kTheta * c2 + 6.0 * kTheta * kTheta * c3);
     const double dS = kRLn10 * lgK + 1000.0 * dH / kTheta;
 
-    double sumW = 0.0, sumWLgK = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        sumW += t.at(i, kColSigmaWeight);
-        sumWLgK += t.at(i, kColSigmaWeight) * t.at(i, kColLgK);
-    }
-    const double centre = sumWLgK * sumW / n;
-    double num = 0.0, den = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        const double w = t.at(i, kColSigmaWeight);
-        num += w * sq(poly(t.at(i, kColX)) / kLn10 - centre);
-        den += w * sq(t.at(i, kColLgK) - centre);
-    }
-    const double r2 = num / den;
-
-    fixed(c, Q::F, f, 3);
-    expo(c, Q::R, rFactor, 4);
-    expo(c, Q::R_lim, rLim, 4);
-    c.results.comparison.assign(1, rFactor > rLim ? '>' : '<');
-    if (zeroOrdinate) {
-        c.results.clear(Q::sigma_regress_percent);
-        c.messages.push_back(Attention("Sigma(regress) is not defined: an ordinate of the fit equals 0."));
-    } else {
-        fixed(c, Q::sigma_regress_percent, 100.0 * std::sqrt(relSum / n), 3);
-    }
-    expo(c, Q::S2, ssr, 3);
+    showStatistics(c, stats);
     fixed(c, Q::lgK298, lgK, 3);
     fixed(c, Q::dH_kJ, dH, 3);
     fixed(c, Q::dCp, dCp, 3);
     fixed(c, Q::dS, dS, 3);
     expo(c, Q::dCp_dT, dCpdT, 3);
-    fixed(c, Q::r2, r2, 4);
 
     if (n <= 4) {
         c.messages.push_back(Attention(kBrsTooFewPointsMessage, true));
         return Outcome::Partial;
     }
-    const double s2 = ssr / (n - 4);
-    Matrix4 normal {}, inv {};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            normal[i][j] = sK[i + j];
-    if (!invert(normal, inv)) {
+    if (!stats.hasCovariance()) {
         c.messages.push_back(
             Attention("The uncertainties cannot be calculated: the temperatures do not determine a cubic.", true));
         return Outcome::Partial;
     }
-    std::array<double, 4> sc {};
-    for (int k = 0; k < 4; ++k)
-        sc[k] = std::sqrt(s2 * inv[k][k]);
     const double d2 = kR * (12.0 * c2 + 36.0 * kTheta * c3);
-    const double sd2 = std::sqrt(kR2 * (36.0 * kTheta * kTheta * sq(sc[3]) + 12.0 * sq(sc[2])));
-    const double slgK = sc[0] / kLn10;
-    const double sdH = kRTheta * sc[1];
-    const double sdCp = std::sqrt(kRTheta_2 * (2.0 * sq(sc[1]) + 2.0 * kTheta * kTheta * sq(sc[2])));
-    const double sdCpdT
-        = std::sqrt(kR2 * (6.0 * std::pow(kTheta, 4) * sq(sc[3]) + 2.0 * sq(sc[1]) + 8.0 * kTheta * sq(sc[2])));
-    const double sdS = std::sqrt(kCS * sq(slgK) + kCH * sq(sdH));
+    const double sd2 = stats.sigma({ 0.0, 0.0, 12.0 * kR, 36.0 * kR * kTheta });
+    const double slgK = stats.sigmaOf(0) / kLn10;
+    const double sdH = stats.sigma({ 0.0, kRTheta2 / 1000.0, 0.0, 0.0 });
+    const double sdCp = stats.sigma({ 0.0, 2.0 * kRTheta, 2.0 * kRTheta * kTheta, 0.0 });
+    const double sdCpdT = stats.sigma({ 0.0, 2.0 * kR, 8.0 * kR * kTheta, 6.0 * kR * kTheta * kTheta });
+    const double sdS = stats.sigma({ kRLn10 / kLn10, kRTheta2 / kTheta, 0.0, 0.0 });
     expo(c, Q::d2Cp_dT2, d2, 3);
     expo(c, Q::sigma_d2Cp_dT2, sd2, 2);
     expo(c, Q::sigma_lgK298, slgK, 4);
@@ -623,14 +575,39 @@ Outcome RunRobertsonScott(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            const double u = t.at(i, kColX);
-            return std::pair { poly(u) / kLn10,
-                std::sqrt(sq(sc[0]) + sq(u * sc[1]) + sq(u * u * sc[2]) + sq(u * u * u * sc[3])) };
+            return std::pair { stats.fitted[i - 1], band(stats, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
     return Outcome::Completed;
 }
+
+namespace {
+
+Outcome runEquation(Model model, Calculation& c)
+{
+    switch (model) {
+    case Model::VantHoff:
+        return RunVantGoff(c);
+    case Model::ReactionIsobar:
+        return RunReactionIsobar(c);
+    case Model::ExtendedIsobar:
+        return RunExtendedIsobar(c);
+    case Model::ClarkeGlew:
+        return RunClarkGlu(c);
+    case Model::ExtendedClarkeGlew:
+        return RunClarkGluExt(c);
+    case Model::Dquant:
+        return RunDQUANT(c);
+    case Model::Valentiner:
+        return RunValentiner(c);
+    case Model::BlandamerRobertsonScott:
+        return RunRobertsonScott(c);
+    }
+    return Outcome::Refused;
+}
+
+} // namespace
 
 Outcome RunModel(Model model, Calculation& c)
 {
@@ -653,24 +630,28 @@ Outcome RunModel(Model model, Calculation& c)
             true));
         return Outcome::Refused;
     }
-    switch (model) {
-    case Model::VantHoff:
-        return RunVantGoff(c);
-    case Model::ReactionIsobar:
-        return RunReactionIsobar(c);
-    case Model::ExtendedIsobar:
-        return RunExtendedIsobar(c);
-    case Model::ClarkeGlew:
-        return RunClarkGlu(c);
-    case Model::ExtendedClarkeGlew:
-        return RunClarkGluExt(c);
-    case Model::Dquant:
-        return RunDQUANT(c);
-    case Model::Valentiner:
-        return RunValentiner(c);
-    case Model::BlandamerRobertsonScott:
-        return RunRobertsonScott(c);
-    }
+    const FitResults before = c.results;
+    const std::vector<GraphPoint> graphBefore = c.graph;
+    const Outcome outcome = runEquation(model, c);
+    if (outcome != Outcome::Completed && outcome != Outcome::Partial)
+        return outcome;
+    // Temperatures far outside the range of an equation (z(T) of DQUANT
+    // overflows above about 900 K) can leave a fit without finite numbers:
+    // the earlier results stay and a message says why.
+    bool finite = true;
+    for (const auto& v : c.results.values)
+        finite = finite && (!v || std::isfinite(*v));
+    for (const GraphPoint& p : c.graph)
+        for (double v : { p.x, p.measured, p.fitted, p.lower, p.upper, p.residual })
+            finite = finite && std::isfinite(v);
+    if (finite)
+        return outcome;
+    c.results = before;
+    c.graph = graphBefore;
+    c.messages.clear();
+    c.messages.push_back(Attention(std::string("The ") + ModelShortName(model)
+            + " equation gives no finite fit of these data; check the temperatures and lg K values.",
+        true));
     return Outcome::Refused;
 }
 

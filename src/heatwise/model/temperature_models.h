@@ -1,7 +1,9 @@
 #pragma once
 // The eight equations of the temperature dependence of lg K and their fits.
 // Each operation fills the calculation's results (values and result-box texts),
-// the graph points and, where stated, the final σ-weighted S².
+// the graph points and, where stated, the final σ-weighted S². The regression
+// statistics, the uncertainties and the confidence band are those of lg K over
+// all fitted parameters of the equation (FinalModelStatistics).
 
 #include "heatwise/model/calculation.h"
 
@@ -16,7 +18,8 @@ enum class Outcome {
 
 //! Runs the chosen equation on the calculation's table (rows 1..n of T, lg K,
 //! σ). Resets the iteration counter; leaves earlier results in the boxes it
-//! does not write.
+//! does not write. A fit that gives a number that is not finite is refused
+//! with a message and leaves the earlier results and graph as they were.
 Outcome RunModel(Model model, Calculation& calc);
 
 //! van 't Hoff: lg K = lg K298 + ΔH°/(R ln 10)·(1/θ − 1/T).

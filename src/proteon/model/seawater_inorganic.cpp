@@ -48,6 +48,37 @@ const std::vector<InorganicAcidInfo>& InorganicAcids()
     return kAcids;
 }
 
+const char* PhScaleName(PhScale scale)
+{
+    return scale == PhScale::Free ? "free" : "total";
+}
+
+PhScale InorganicAcidScale(InorganicAcid acid)
+{
+    switch (acid) {
+    // HSO4− = H+ + SO4²− relates the free hydrogen ion: Dickson (1990), J. Chem.
+    // Thermodyn. 22, 113, gives KS on the free scale.
+    case InorganicAcid::BisulfateDickson1990:
+    case InorganicAcid::BisulfateDeRobertisSammartano1994:
+        return PhScale::Free;
+    // Total scale: KB of Dickson (1990), Deep-Sea Res. 37, 755; K1 and K2 of
+    // Roy et al. (1993), Lueker, Dickson & Keeling (2000) and Millero et al.
+    // (2002); KF of Dickson & Riley (1979), brought from the free to the total
+    // scale by its term ln(1 + ST/KS); KSi and KP1..KP3 of Millero (1995) with
+    // the total-scale coefficients of Dickson, Sabine & Christian (2007), Guide
+    // to best practices for ocean CO2 measurements, chapter 5.
+    case InorganicAcid::BoricDickson1990:
+    case InorganicAcid::CarbonicRoy1993:
+    case InorganicAcid::CarbonicDickson2000:
+    case InorganicAcid::CarbonicMillero2002:
+    case InorganicAcid::FluorideDicksonRiley1979:
+    case InorganicAcid::SilicicMillero1995:
+    case InorganicAcid::PhosphoricMillero1995:
+        return PhScale::Total;
+    }
+    return PhScale::Total;
+}
+
 std::optional<InorganicAcidInfo> FindInorganicAcid(std::string_view name)
 {
     for (const auto& info : InorganicAcids())

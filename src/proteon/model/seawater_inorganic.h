@@ -53,10 +53,23 @@ const std::vector<std::string>& InorganicBaseNames();
 std::optional<InorganicBase> FindInorganicBase(std::string_view name);
 inline constexpr ValidityRange kBaseRange { 0.0, 50.0, 0.0, 50.0 };
 
+//! Hydrogen-ion scale of a sea-water dissociation constant: free ([H+] alone)
+//! or total ([H+] + [HSO4−]).
+enum class PhScale { Free, Total };
+
+//! "free" or "total".
+const char* PhScaleName(PhScale scale);
+
+//! The scale on which an acid's equation gives its constants (every constant
+//! of one acid is on the same scale): the bisulfate constants KS are on the
+//! free scale; KB, K1 and K2 of carbonic acid, KF, KSi and the phosphoric
+//! constants are on the total scale.
+PhScale InorganicAcidScale(InorganicAcid acid);
+
 //! Ionic strength of sea water, mol/kg water, at salinity S (‰).
 double SeaWaterIonicStrength(double salinity);
 
-//! pK1..pK3 (on the scale of each publication; 0 where the acid has no such
+//! pK1..pK3 (on the scale of InorganicAcidScale; 0 where the acid has no such
 //! constant) at t °C and salinity S ‰.
 std::array<double, 3> InorganicAcidPk(InorganicAcid acid, double celsius, double salinity);
 
