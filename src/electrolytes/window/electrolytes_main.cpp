@@ -15,7 +15,9 @@
 #include "common/window/save_session.h"
 #include "common/window/title_panels.h"
 #include "common/window/widgets.h"
+#include "electrolytes/window/ion_tab.h"
 #include "electrolytes/window/salt_tab.h"
+#include "electrolytes/window/seawater_tab.h"
 #include "electrolytes/window/tab_controls.h"
 #include "veltrane/version.h"
 
@@ -82,11 +84,19 @@ TForm1::TForm1(const std::filesystem::path& dataFolder)
     m_activity->setObjectName("ts_1");
     m_osmotic = new SaltTab(SaltQuantity::Osmotic);
     m_osmotic->setObjectName("ts_2");
+    m_ions = new IonTab;
+    m_ions->setObjectName("ts_3");
+    m_seawater = new SeawaterTab;
+    m_seawater->setObjectName("TabSheet2");
     m_tabs->addTab(m_titlePage, "Title");
     m_tabs->addTab(m_activity, "Electrolyte activity coefficients");
     m_tabs->addTab(m_osmotic, "Osmotic coefficients and  Water activity");
+    m_tabs->addTab(m_ions, "Ionic activity coefficients");
+    m_tabs->addTab(m_seawater, "Ionic coefficients in seawater");
     for (SaltTab* t : { m_activity, m_osmotic })
         connectSaving(t->saveButtons());
+    connectSaving(m_ions->saveButtons());
+    connectSaving(m_seawater->saveButtons());
 
     buildMenu();
     loadData(dataFolder);
@@ -161,6 +171,7 @@ void TForm1::loadData(const std::filesystem::path& dataFolder)
         const QString missing = "This tab needs " + ToQString(kElsFileName) + ": " + text;
         m_activity->setData(nullptr, missing);
         m_osmotic->setData(nullptr, missing);
+        m_ions->setData(nullptr, missing);
     };
     auto located = LocateDataFile(kElsFileName, kProgramFolder, dataFolder);
     if (!located)
@@ -170,10 +181,15 @@ void TForm1::loadData(const std::filesystem::path& dataFolder)
         return fail(ToQString(data.error()));
     m_dataFile = *located;
     m_data = std::make_unique<ElsData>(std::move(*data));
-    if (LoadSaltList(*m_data).empty())
+    const auto salts = LoadSaltList(*m_data);
+    if (salts.empty())
         return fail(FromFsPath(m_dataFile) + " holds no electrolyte.");
+    // the tabs start with the last salt: a line of it that cannot be read is reported once
+    if (const auto last = SelectSalt(*m_data, salts.back()); !last)
+        ShowError("Error:", ToQString(last.error()));
     m_activity->setData(m_data.get());
     m_osmotic->setData(m_data.get());
+    m_ions->setData(m_data.get());
 }
 
 void TForm1::connectSaving(const SaveButtons& b)
@@ -189,6 +205,10 @@ ChartView* TForm1::activeChart() const
     QWidget* page = m_tabs->currentWidget();
     if (page == m_activity || page == m_osmotic)
         return &static_cast<SaltTab*>(page)->chart();
+    if (page == m_ions)
+        return &m_ions->chart();
+    if (page == m_seawater)
+        return &m_seawater->chart();
     return nullptr;
 }
 
@@ -218,6 +238,14 @@ void TForm1::saveTable(bool headingFirst)
         columns = tab->columnHeader();
         rows = ResultRows(tab->grid());
         prefixed = prefixed || page == m_osmotic;
+    } else if (page == m_ions) {
+        lines = m_ions->tableHeaderLines(stamp);
+        columns = m_ions->columnHeader();
+        rows = ResultRows(m_ions->grid());
+    } else if (page == m_seawater) {
+        lines = m_seawater->tableHeaderLines(stamp);
+        columns = m_seawater->columnHeader();
+        rows = ResultRows(m_seawater->grid());
     } else {
         return NoCalculationTab();
     }

@@ -206,7 +206,10 @@ void SaltTab::setData(const ElsData* data, const QString& missingText)
         m_salts->setCurrentIndex(m_salts->count() - 1);
     }
     m_quiet = false;
+    // the window reports a salt it cannot read at start once, for both tabs
+    m_reportErrors = false;
     SelectSaltChange();
+    m_reportErrors = true;
 }
 
 void SaltTab::SelectSaltChange()
@@ -220,7 +223,8 @@ void SaltTab::SelectSaltChange()
                 m_missing->hide();
         } else {
             const QString text = ToQString(salt.error());
-            ShowError("Error:", text);
+            if (m_reportErrors)
+                ShowError("Error:", text);
             m_missing->setText("Electrolyte data cannot be used: " + text);
             m_missing->show();
         }

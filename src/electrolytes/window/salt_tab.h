@@ -74,6 +74,7 @@ private:
     const ElsData* m_data = nullptr;
     std::optional<SaltRecord> m_salt;
     bool m_quiet = false;
+    bool m_reportErrors = true; // a salt that cannot be read gives a box
 
     QLabel* m_heading = nullptr;
     QLabel* m_missing = nullptr;
