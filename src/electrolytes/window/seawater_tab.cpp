@@ -256,6 +256,7 @@ void SeawaterTab::RecalculateClick()
 void SeawaterTab::CompareIonsClick()
 {
     m_comparePanel->show();
+    ScrollIntoView(m_comparePanel);
 }
 
 void SeawaterTab::CompareClick()

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 
 #include "common/model/number_parse.h"
 #include "common/window/chart_view.h"
@@ -177,6 +178,17 @@ std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, 
     layout->addWidget(heading);
     layout->addLayout(body, 1);
     return { readX, readY };
+}
+
+void ScrollIntoView(QWidget* w)
+{
+    QScrollArea* area = nullptr;
+    for (QWidget* p = w->parentWidget(); p && !area; p = p->parentWidget())
+        area = qobject_cast<QScrollArea*>(p);
+    if (!area)
+        return;
+    // once the layout has placed the panel just shown
+    QTimer::singleShot(0, area, [area, w] { area->ensureWidgetVisible(w, 0, 0); });
 }
 
 QColor PanelColor()

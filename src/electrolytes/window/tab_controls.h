@@ -77,6 +77,9 @@ SaveButtons MakeSaveButtons(const QString& suffix, QWidget* parent);
 std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, QWidget* inputs,
     window::ChartView* chart, QTableWidget* grid, const QString& readXName, const QString& readYName);
 
+//! Scrolls the inputs of a tab so that `w` (a comparison panel just shown) can be seen.
+void ScrollIntoView(QWidget* w);
+
 //! The light grey of the title and calculation panels.
 QColor PanelColor();
 
