@@ -117,8 +117,10 @@ TForm1::TForm1(const std::filesystem::path& dataFolder)
     m_tabs->addTab(m_osmotic, "Osmotic coefficients and  Water activity");
     m_tabs->addTab(m_ions, "Ionic activity coefficients");
     m_tabs->addTab(m_seawater, "Ionic coefficients in seawater");
-    for (SaltTab* t : { m_activity, m_osmotic })
+    for (SaltTab* t : { m_activity, m_osmotic }) {
         connectSaving(t->saveButtons());
+        connect(t->helpButton(), &QAbstractButton::clicked, this, [this] { HelpClick(); });
+    }
     connectSaving(m_ions->saveButtons());
     connectSaving(m_seawater->saveButtons());
     auto* group = new QButtonGroup(this);

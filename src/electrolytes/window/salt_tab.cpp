@@ -96,7 +96,10 @@ void SaltTab::build()
 
     m_model = new ChoiceGroup(
         gamma ? "rg_model" : "rg_mdl2", "3. Select equation", { "Pitzer-Mayorga", "Lin-Tseng-Lee" }, 0, inputs);
-    form->addWidget(m_model, row++, 0, 1, 4);
+    form->addWidget(m_model, row, 0, 1, 3);
+    m_help = MakeSmallButton("bb_help" + m_suffix, "?", inputs);
+    m_help->setToolTip("The equations of both models in the help page");
+    form->addWidget(m_help, row++, 3, Qt::AlignCenter);
     form->addWidget(ParameterGrid("sg_pitzer" + m_suffix, { "β(0)", "β(1)", "Cφ", "m max" }, m_pitzerGrid, m_noPitzer,
                         "lb_nopitzer" + m_suffix, inputs),
         row++, 0, 1, 4);

@@ -11,6 +11,7 @@
 #include "electrolytes/model/salt_table.h"
 #include "electrolytes/window/tab_controls.h"
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,8 @@ public:
     window::ChartView& chart() const { return *m_chart; }
     QTableWidget& grid() const { return *m_grid; }
     const SaveButtons& saveButtons() const { return m_save; }
+    //! The small button beside the model choice that opens the help page.
+    QAbstractButton* helpButton() const { return m_help; }
     QString heading() const;
     //! The header lines of "Save table" (without the column header);
     //! `headingFirst`: the heading label's text leads instead of the chart title.
@@ -82,6 +85,7 @@ private:
     QLineEdit* m_start = nullptr;
     QLineEdit* m_end = nullptr;
     ChoiceGroup* m_model = nullptr;
+    QAbstractButton* m_help = nullptr;
     QComboBox* m_points = nullptr;
     ChoiceGroup* m_plot = nullptr;
     QTableWidget* m_pitzerGrid = nullptr;

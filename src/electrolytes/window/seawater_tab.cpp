@@ -56,12 +56,12 @@ void SeawaterTab::build()
     auto* info = new QWidget(inputs);
     auto* infoColumn = new QVBoxLayout(info);
     infoColumn->setContentsMargins(0, 8, 0, 0);
-    auto* milleroInfo = MakeButton("bb_info5a", "?", info);
-    auto* lundInfo = MakeButton("bb_info5b", "?", info);
-    for (QPushButton* b : { milleroInfo, lundInfo }) {
-        b->setFixedWidth(28);
-        infoColumn->addWidget(b);
-    }
+    QAbstractButton* milleroInfo = MakeSmallButton("bb_info5a", "?", info);
+    QAbstractButton* lundInfo = MakeSmallButton("bb_info5b", "?", info);
+    milleroInfo->setToolTip("The publication of the Millero ion pairing model");
+    lundInfo->setToolTip("The publication of the Lund - Jonsson - Pedersen model");
+    infoColumn->addWidget(milleroInfo);
+    infoColumn->addWidget(lundInfo);
     form->addWidget(info, row++, 3);
     m_kind = new ChoiceGroup("rg_kind5", "2. Select Ion", { "anion", "cation" }, 0, inputs, Qt::Horizontal);
     form->addWidget(m_kind, row++, 0, 1, 4);
@@ -144,8 +144,8 @@ void SeawaterTab::build()
     connect(m_compare, &QPushButton::clicked, this, [this] { CompareClick(); });
     connect(m_clearTicks, &QPushButton::clicked, this, [this] { ClearTicksClick(); });
     connect(m_close, &QPushButton::clicked, this, [this] { CloseClick(); });
-    connect(milleroInfo, &QPushButton::clicked, this, [this] { MilleroInfoClick(); });
-    connect(lundInfo, &QPushButton::clicked, this, [this] { LundInfoClick(); });
+    connect(milleroInfo, &QAbstractButton::clicked, this, [this] { MilleroInfoClick(); });
+    connect(lundInfo, &QAbstractButton::clicked, this, [this] { LundInfoClick(); });
     connect(m_compareList, &TickList::ticksChanged, this, [this](int count) { m_compare->setEnabled(count >= 1); });
     m_compare->setEnabled(false);
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {

@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/model/number_parse.h"
 #include "common/window/chart_view.h"
@@ -77,6 +78,14 @@ QRadioButton* ChoiceGroup::button(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_radios.size()) ? m_radios[static_cast<std::size_t>(index)]
                                                                    : nullptr;
+}
+
+QAbstractButton* MakeSmallButton(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    return b;
 }
 
 QStringList PointCounts()

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -46,6 +47,9 @@ private:
     std::function<void()> m_changed;
     bool m_quiet = false;
 };
+
+//! A small button named `name` as wide as its text ("?" beside a model choice).
+QAbstractButton* MakeSmallButton(const QString& name, const QString& text, QWidget* parent);
 
 //! The point counts every tab offers: "100", "90", … "10".
 QStringList PointCounts();

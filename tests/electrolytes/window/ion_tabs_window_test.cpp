@@ -29,6 +29,30 @@ TEST_F(IonTabsWindow, ChlorideOnNaClO4StartsAtOne)
     EXPECT_EQ(cell("sg_23", 0, 0), "c");
     EXPECT_EQ(chart("Chart2").bottomAxis()->titleText(), "Ic");
     EXPECT_EQ(rows("sg_23"), 0);
+    // NaClO4 has no molar-scale constants in the file; NaCl has
+    click("bb_calculate3");
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_TRUE(recorder.last().text.contains("no molar-scale constants for background NaClO4"));
+    EXPECT_EQ(rows("sg_23"), 0);
+    pick("cb_fon", "NaCl");
+    pick("cb_ion", "Cl- -1");
+    recorder.clear();
+    click("bb_calculate3");
+    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    ASSERT_EQ(rows("sg_23"), 50);
+    EXPECT_EQ(cell("sg_23", 1, 1), "0.999"); // c = 0: γ × 0.9971 / 0.998
+}
+
+TEST_F(IonTabsWindow, ReversedRangeIsSwapped)
+{
+    showTab("ts_3");
+    type("Edit7", "0.5");
+    type("Edit8", "0.2");
+    click("bb_calculate3");
+    ASSERT_FALSE(recorder.messages().empty());
+    EXPECT_EQ(recorder.messages().front().text, "Initial concentration > ending concentration");
+    EXPECT_EQ(find<QLineEdit>("Edit7")->text(), "0.2");
+    EXPECT_EQ(find<QLineEdit>("Edit8")->text(), "0.5");
 }
 
 TEST_F(IonTabsWindow, CompareBackgroundsNamesTheBackgroundLackingTheIon)

@@ -100,6 +100,27 @@ TEST_F(MainWindow, RtfDocumentHoldsTheTableAndAnEmfPicture)
     EXPECT_EQ(hex.mid(80, 8), "20454d46");
 }
 
+TEST_F(MainWindow, SaveAllAsFilesWritesTheGraphAndTheTableUnderTheHeading)
+{
+    showTab("ts_1");
+    pick("cb_sal1", "NaCl");
+    pick("cb_cnt", "10");
+    click("bb_calculate1");
+    choose("rg_saveall1", 0);
+    dialogs.setSavingOptions(true, false);
+    dialogs.queueFileName("graph.bmp");
+    dialogs.setSavingOptions(true, false);
+    dialogs.queueFileName("table.txt");
+    click("bb_saveall1");
+    EXPECT_TRUE(ReadAll(folder.filePath("graph.bmp")).startsWith("BM"));
+    const QStringList lines = QString::fromUtf8(ReadAll(folder.filePath("table.txt"))).split("\r\n");
+    ASSERT_GE(lines.size(), 17);
+    EXPECT_EQ(lines[0], "Calculation of electrolyte activity coefficient at 298 ± 20 K");
+    EXPECT_EQ(lines[6], "m\tgamma\tlg (gamma)");
+    EXPECT_EQ(lines[16], cell("sg_2", 0, 10) + "\t" + cell("sg_2", 1, 10) + "\t" + cell("sg_2", 2, 10) + "\t");
+    EXPECT_EQ(cell("sg_2", 0, 10), "0.90");
+}
+
 TEST_F(MainWindow, PrintTableAndGraphGoToPdf)
 {
     showTab("ts_3");
