@@ -368,7 +368,7 @@ void TForm1::ElsInputClick()
         ShowError("Error:", ToQString(kElsFileName) + " was not found when the program started.");
         return;
     }
-    m_program.openDataFile(FromFsPath(m_dataFile));
+    m_program.startTextEditor(FromFsPath(m_dataFile));
 }
 
 void TForm1::NotepadClick()

@@ -51,7 +51,7 @@ void IonTab::build()
     form->addWidget(m_backgrounds, row++, 0, 1, 4);
     m_params = MakeStringGrid("sg_params", GridShape { 4, 2, 0, 1, 52, false }, inputs);
     SetRow(*m_params, 0, { "B(0)", "B(1)", "C", "m max" });
-    SetColumnWidthsToFit(*m_params, { 62, 62, 66, 48 });
+    FitParameterGrid(*m_params);
     m_params->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_params->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_params->setFixedHeight(m_params->rowHeight(0) + m_params->rowHeight(1) + 2 * m_params->frameWidth());
@@ -193,7 +193,7 @@ void IonTab::SelectIonChange()
             SetRow(*m_params, 1,
                 { ToQString(GeneralText(ion->b0)), ToQString(GeneralText(ion->b1)), ToQString(GeneralText(ion->c)),
                     ToQString(ion->mMaxText) });
-            SetColumnWidthsToFit(*m_params, { 62, 62, 66, 48 });
+            FitParameterGrid(*m_params);
             m_chart->setTitle(ToQString(IonChartHeading(ion->name, ToStdString(background()))));
             veltrane::Messages messages;
             const RangeTexts limited = ApplyIonLimit(*ion, range(), messages);

@@ -38,7 +38,7 @@ QWidget* ParameterGrid(const QString& name, const QStringList& captions, QTableW
     stack->setContentsMargins(0, 0, 0, 0);
     grid = MakeStringGrid(name, GridShape { 4, 2, 0, 1, 52, false }, box);
     SetRow(*grid, 0, captions);
-    SetColumnWidthsToFit(*grid, { 62, 62, 66, 48 });
+    FitParameterGrid(*grid);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int height = grid->rowHeight(0) + grid->rowHeight(1) + 2 * grid->frameWidth();
@@ -250,8 +250,8 @@ void SaltTab::fillParameters()
     SetRow(*m_pitzerGrid, 1,
         { ToQString(s.beta0Text()), ToQString(s.beta1Text()), ToQString(s.cphiText()), ToQString(s.pitzerMaxText) });
     SetRow(*m_ltlGrid, 1, { ToQString(s.bText), ToQString(s.deText), ToQString(s.sText), ToQString(s.ltlMaxText) });
-    SetColumnWidthsToFit(*m_pitzerGrid, { 62, 62, 66, 48 });
-    SetColumnWidthsToFit(*m_ltlGrid, { 62, 62, 66, 48 });
+    FitParameterGrid(*m_pitzerGrid);
+    FitParameterGrid(*m_ltlGrid);
     m_noPitzer->setVisible(s.pitzerMaxText == "0");
     m_noLtl->setVisible(s.ltlMaxText == "0");
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTimer>
@@ -88,6 +89,25 @@ QAbstractButton* MakeSmallButton(const QString& name, const QString& text, QWidg
     return b;
 }
 
+void FitParameterGrid(QTableWidget& grid)
+{
+    SetColumnWidthsToFit(grid, { 62, 62, 66, 48 });
+    int width = 2 * grid.frameWidth();
+    for (int c = 0; c < grid.columnCount(); ++c)
+        width += grid.columnWidth(c);
+    grid.setMinimumWidth(width);
+    // the scrolled inputs column widens with it (it never scrolls sideways)
+    for (QWidget* p = grid.parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            if (QWidget* inputs = area->widget()) {
+                const int needed = inputs->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width()
+                    + 2 * area->frameWidth();
+                area->setMinimumWidth(std::max(area->minimumWidth(), needed));
+            }
+            break;
+        }
+}
+
 QStringList PointCounts()
 {
     return { "100", "90", "80", "70", "60", "50", "40", "30", "20", "10" };
@@ -154,7 +174,8 @@ std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, 
     scroll->setWidget(inputs);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(inputs->sizeHint().width() + 20);
+    scroll->setMinimumWidth(std::max(inputs->sizeHint().width(), inputs->minimumSizeHint().width())
+        + scroll->verticalScrollBar()->sizeHint().width() + 2 * scroll->frameWidth());
 
     QLabel* readX = MakeLabel("", &tab, readXName);
     QLabel* readY = MakeLabel("", &tab, readYName);

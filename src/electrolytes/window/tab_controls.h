@@ -51,6 +51,10 @@ private:
 //! A small button named `name` as wide as its text ("?" beside a model choice).
 QAbstractButton* MakeSmallButton(const QString& name, const QString& text, QWidget* parent);
 
+//! Widens the columns of a small parameter grid to its texts and keeps the
+//! grid as wide as its columns, so that the inputs column makes room for it.
+void FitParameterGrid(QTableWidget& grid);
+
 //! The point counts every tab offers: "100", "90", … "10".
 QStringList PointCounts();
 //! A point-count list named `name` with "50" chosen.

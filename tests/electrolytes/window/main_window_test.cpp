@@ -1,5 +1,6 @@
 // The main window: saving and printing, the pointer read-out, the animation of
 // the title tab, and the start with a missing or broken ELS_input.txt.
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -188,6 +189,12 @@ TEST_F(MissingDataWindow, SaysWhichFileIsMissingAndCalculatesNothing)
     EXPECT_FALSE(find<QAbstractButton>("bb_calculate1")->isEnabled());
     showTab("ts_3");
     EXPECT_TRUE(find<QLabel>("lb_missing3")->text().contains("ELS_input.txt"));
+    // the menu item that opens the file says it was not found
+    auto* item = find<QAction>("ELSinput1");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_EQ(recorder.messages().size(), 2u);
+    EXPECT_EQ(recorder.last().text, "ELS_input.txt was not found when the program started.");
     // the sea-water tab holds its own tables
     showTab("TabSheet2");
     click("bb_calculate5");
