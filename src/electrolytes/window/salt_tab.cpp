@@ -223,8 +223,7 @@ void SaltTab::SelectSaltChange()
         auto salt = SelectSalt(*m_data, ToStdString(m_salts->currentText()));
         if (salt) {
             m_salt = std::move(*salt);
-            if (m_missing->text().startsWith("Electrolyte data"))
-                m_missing->hide();
+            m_missing->hide();
         } else {
             const QString text = ToQString(salt.error());
             if (m_reportErrors)
@@ -311,9 +310,17 @@ void SaltTab::drawTable(const SaltTable& table, int series, const QString& title
     DrawSeries(*m_chart, series, title, points);
 }
 
+bool SaltTab::saltReady() const
+{
+    // a salt whose line cannot be read: the message says so again
+    if (!m_salt && m_data)
+        ShowError("Error:", m_missing->text());
+    return m_salt.has_value();
+}
+
 void SaltTab::CalculateClick()
 {
-    if (!m_salt)
+    if (!saltReady())
         return;
     const SaltTable table = CalculateTable(*m_salt, model(), range(), ChosenPoints(*m_points));
     writeRange(table.range);
@@ -326,7 +333,7 @@ void SaltTab::CalculateClick()
 
 void SaltTab::CompareModelsClick()
 {
-    if (!m_salt)
+    if (!saltReady())
         return;
     ClearChart(*m_chart);
     const SaltComparison comparison = CompareModels(*m_salt, model(), range(), ChosenPoints(*m_points));

@@ -70,6 +70,7 @@ private:
     void writeRange(const RangeTexts& range);
     RangeTexts range() const;
     void fillParameters();
+    bool saltReady() const;
     void searchChanged();
 
     SaltQuantity m_quantity;

@@ -21,6 +21,7 @@
 #include "common/window/chart_view.h"
 #include "common/window/key_filter.h"
 #include "common/window/option_lists.h"
+#include "common/window/program_window.h"
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
 
@@ -192,6 +193,7 @@ std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, 
     chartLayout->addLayout(readoutRow);
     chartLayout->addWidget(chart, 1);
 
+    EnableTableCopy(*grid); // Ctrl+C copies the selected cells
     auto* right = new QSplitter(Qt::Vertical);
     right->addWidget(chartBox);
     right->addWidget(grid);

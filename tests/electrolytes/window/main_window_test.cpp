@@ -1,6 +1,8 @@
 // The main window: saving and printing, the pointer read-out, the animation of
 // the title tab, and the start with a missing or broken ELS_input.txt.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -151,6 +153,21 @@ TEST_F(MainWindow, PointerReadOutShowsIonicStrengthAndCoefficient)
     EXPECT_EQ(find<QLabel>("lb_ready2")->text(), "f=0.93");
 }
 
+TEST_F(MainWindow, CtrlCCopiesTheSelectedCells)
+{
+    showTab("ts_1");
+    pick("cb_sal1", "NaCl");
+    click("bb_calculate1");
+    QTableWidget& g = grid("sg_2");
+    g.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
+    // the grid's Ctrl+C action (a key press needs the window to be active, which a bare X server does not make it)
+    auto* copy = g.findChild<QAction*>("CopyCells");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+    copy->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text().left(40), "0.000\t1.0000\t0.0000\n0.018\t0.8761\t-0.0574");
+}
+
 TEST_F(MainWindow, AnimationRunsOnlyOnTheTitleTab)
 {
     QTimer* timer = window->animation().timer();
@@ -213,6 +230,13 @@ TEST(BrokenDataWindow, NamesTheFileLineAndField)
     auto* missing = window.findChild<QLabel*>("lb_missing1");
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->text().contains("line 2"));
+    // Calculate says it again and draws nothing
+    auto* calculate = window.findChild<QAbstractButton*>("bb_calculate1");
+    ASSERT_NE(calculate, nullptr);
+    calculate->click();
+    ASSERT_EQ(recorder.messages().size(), 2u);
+    EXPECT_TRUE(recorder.last().text.contains("line 2, field 7"));
+    EXPECT_EQ(window.findChild<window::ChartView*>("Chart3")->xySeries(1)->count(), 0);
 }
 
 } // namespace
