@@ -233,6 +233,18 @@ void TForm1::loadData(const std::filesystem::path& dataFolder)
     m_activity->setData(m_data.get());
     m_osmotic->setData(m_data.get());
     m_ions->setData(m_data.get());
+    m_activity->setReload([this] { reloadData(); });
+    m_osmotic->setReload([this] { reloadData(); });
+}
+
+void TForm1::reloadData()
+{
+    auto data = LoadElsFile(m_dataFile);
+    if (!data) {
+        ShowError("Error:", ToQString(data.error()) + "\r\nThe data read before are used.");
+        return;
+    }
+    *m_data = std::move(*data);
 }
 
 void TForm1::connectSaving(const SaveButtons& b)

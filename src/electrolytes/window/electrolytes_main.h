@@ -62,6 +62,8 @@ private:
     QWidget* buildTitlePage();
     void buildMenu();
     void loadData(const std::filesystem::path& dataFolder);
+    //! Reads ELS_input.txt again (a salt changed); a file that cannot be read keeps the earlier data.
+    void reloadData();
     void connectSaving(const SaveButtons& buttons);
     window::ChartView* activeChart() const;
     //! "Save table" of the tab shown; `headingFirst` for "Save all" as files.

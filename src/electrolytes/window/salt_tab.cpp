@@ -166,8 +166,11 @@ void SaltTab::build()
         = LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx" + m_suffix, "lb_ready" + m_suffix);
 
     connect(m_salts, &QComboBox::currentTextChanged, this, [this] {
-        if (!m_quiet)
-            SelectSaltChange();
+        if (m_quiet)
+            return;
+        if (m_reload)
+            m_reload();
+        SelectSaltChange();
     });
     for (QLineEdit* e : { m_start, m_end })
         connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });

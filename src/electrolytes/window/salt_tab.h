@@ -5,6 +5,7 @@
 // "Compare models" and "Compare electrolytes".
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "electrolytes/model/els_data.h"
@@ -37,6 +38,10 @@ public:
     //! The data of ELS_input.txt, or none: the tab then says what is missing.
     //! Selects the last salt of the list.
     void setData(const ElsData* data, const QString& missingText = {});
+
+    //! Run before a salt is read on a change of the list: the window reads the
+    //! file again, so that edits to it take effect without a restart.
+    void setReload(std::function<void()> reload) { m_reload = std::move(reload); }
 
     //! The salt list's change: reads the salt's record and fills the parameter grids.
     void SelectSaltChange();
@@ -78,6 +83,7 @@ private:
     const ElsData* m_data = nullptr;
     std::optional<SaltRecord> m_salt;
     bool m_quiet = false;
+    std::function<void()> m_reload;
     bool m_reportErrors = true; // a salt that cannot be read gives a box
 
     QLabel* m_heading = nullptr;

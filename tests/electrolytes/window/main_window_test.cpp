@@ -218,6 +218,34 @@ TEST_F(MissingDataWindow, SaysWhichFileIsMissingAndCalculatesNothing)
     EXPECT_EQ(rows("sg_ion"), 50);
 }
 
+TEST(EditedDataWindow, AChangeOfSaltReadsTheFileAgain)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("ELS_input.txt");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString((ShippedDataFolder() / "ELS_input.txt").string()), file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    window::MessageRecorder recorder;
+    TForm1 window(dir.path().toStdString());
+    auto* salts = window.findChild<QComboBox*>("cb_sal1");
+    auto* pitzer = window.findChild<QTableWidget*>("sg_pitzer1");
+    ASSERT_NE(salts, nullptr);
+    ASSERT_NE(pitzer, nullptr);
+    salts->setCurrentText("NaCl");
+    EXPECT_EQ(window::Cell(*pitzer, 0, 1), "0.0765");
+
+    QByteArray text = ReadAll(file);
+    ASSERT_TRUE(text.contains("NaCl\t2.9407\t75.22\t0.1407\t6\t0.0765\t"));
+    text.replace("NaCl\t2.9407\t75.22\t0.1407\t6\t0.0765\t", "NaCl\t2.9407\t75.22\t0.1407\t6\t0.0766\t");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(text);
+    out.close();
+    salts->setCurrentText("KCl");
+    salts->setCurrentText("NaCl");
+    EXPECT_EQ(window::Cell(*pitzer, 0, 1), "0.0766");
+    EXPECT_TRUE(recorder.messages().empty());
+}
+
 TEST(BrokenDataWindow, NamesTheFileLineAndField)
 {
     QTemporaryDir dir;
