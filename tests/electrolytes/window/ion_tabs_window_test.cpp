@@ -111,6 +111,13 @@ TEST_F(IonTabsWindow, ChlorideInSeaWaterOfSalinity35)
     EXPECT_EQ(cell("sg_ion", 0, 10), "0.722");
     EXPECT_NEAR(chart("Chart4").xySeries(0)->at(9).x(), 0.7226, 5e-5);
     EXPECT_EQ(cell("sg_ion", 1, 10), "0.628");
+
+    // chlorinity 19.374 ‰ is salinity 35.0 ‰
+    click("rg_scale5_1");
+    type("ed_sMax", "19.374");
+    click("bb_calculate5");
+    EXPECT_EQ(cell("sg_ion", 0, 10), "19.374");
+    EXPECT_NEAR(chart("Chart4").xySeries(0)->at(9).y(), 0.6288, 5e-5);
 }
 
 TEST_F(IonTabsWindow, SeaWaterIonListsFollowModelAndCharge)
