@@ -197,9 +197,11 @@ void ChartView::setNiceTicks(QValueAxis& axis, double min, double max, int fixed
         min -= pad;
         max += pad;
     }
+    // Fixed ticks while the range changes: dynamic ticks at the old interval
+    // over a range many decades wider would be laid out one by one.
+    axis.setTickType(QValueAxis::TicksFixed);
     axis.setRange(min, max);
     if (fixedTicks > 1) {
-        axis.setTickType(QValueAxis::TicksFixed);
         axis.setTickCount(fixedTicks);
         return;
     }
@@ -211,9 +213,9 @@ void ChartView::setNiceTicks(QValueAxis& axis, double min, double max, int fixed
         if (step >= raw)
             break;
     }
-    axis.setTickType(QValueAxis::TicksDynamic);
     axis.setTickInterval(step);
     axis.setTickAnchor(std::ceil(min / step) * step);
+    axis.setTickType(QValueAxis::TicksDynamic);
 }
 
 void ChartView::rescale()
