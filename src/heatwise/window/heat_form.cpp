@@ -52,7 +52,7 @@ const char* const kHelp
       "the program.";
 
 // A radio group: buttons named `name`_0, `name`_1, … in a framed group.
-QButtonGroup* RadioGroup(QGroupBox& frame, const QString& name, const QStringList& texts, int checked,
+QButtonGroup* RadioGroup(QWidget& frame, const QString& name, const QStringList& texts, int checked,
     QBoxLayout::Direction direction = QBoxLayout::TopToBottom)
 {
     auto* layout = new QBoxLayout(direction, &frame);
@@ -72,7 +72,8 @@ QLineEdit* ResultBox(const QString& name, QWidget* parent)
 {
     auto* e = MakeLineEdit(name, {}, parent);
     e->setReadOnly(true);
-    e->setMinimumWidth(70);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance("-1.234E-05") + 10);
+    e->setMaximumWidth(96);
     return e;
 }
 
@@ -179,15 +180,15 @@ QWidget* THeatForm::buildFitPage()
     auto* modelFrame = MakeGroup("1. Choose calculation method", page, "GroupBox1");
     auto* modelRow = new QHBoxLayout(modelFrame);
     modelRow->setContentsMargins(4, 2, 4, 4);
-    auto* modelList = new QGroupBox(modelFrame);
+    auto* modelList = new QWidget(modelFrame);
     modelList->setObjectName("rg_modelFrame");
-    modelList->setFlat(true);
     QStringList captions;
     for (int i = 0; i < kModelCount; ++i)
         captions << ModelCaption(static_cast<Model>(i));
     m_rgModel = RadioGroup(*modelList, "rg_model", captions, 1);
     modelRow->addWidget(modelList, 1);
     auto* equation = MakeButton("BitBtn9", "Equa-\ntion", modelFrame);
+    equation->setMaximumWidth(equation->fontMetrics().horizontalAdvance("Equa-") + 16);
     equation->setToolTip("The equation of the chosen method");
     equation->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     modelRow->addWidget(equation);
@@ -225,12 +226,17 @@ QWidget* THeatForm::buildFitPage()
     m_calculate->hide();
     calcLayout->addWidget(m_calculate);
     left->addWidget(calcFrame);
-    columns->addLayout(left, 0);
+    auto* leftPanel = new QWidget(page);
+    leftPanel->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftPanel->setMaximumWidth(330);
+    columns->addWidget(leftPanel, 0);
 
     // weighting, units, results
     auto* middle = new QVBoxLayout;
     auto* methodFrame = MakeGroup("Method of Least Squares (MLS)", page, "rg_methodFrame");
-    m_rgMethod = RadioGroup(*methodFrame, "rg_method", { "non-weighted MLS", "   weighted MLS" }, 1);
+    m_rgMethod
+        = RadioGroup(*methodFrame, "rg_method", { "non-weighted MLS", "   weighted MLS" }, 1, QBoxLayout::LeftToRight);
     middle->addWidget(methodFrame);
     auto* unitsFrame = MakeGroup("Temperature units on graph", page, "TempRadioGroupFrame");
     m_tempRadio = RadioGroup(
@@ -266,8 +272,7 @@ QWidget* THeatForm::buildFitPage()
     grid->addWidget(m_label125, row, 4);
     ++row;
     grid->addWidget(MakeLabel(QString::fromUtf8("σ"), stats), row, 2, Qt::AlignCenter);
-    m_epsilonOrD2 = MakeLabel(QString::fromUtf8("ε, %"), stats, "Panel54");
-    grid->addWidget(m_epsilonOrD2, row, 3, Qt::AlignCenter);
+    grid->addWidget(MakeLabel(QString::fromUtf8("ε, %"), stats, "Panel54"), row, 3, Qt::AlignCenter);
     ++row;
     struct ParameterRow {
         const char* label;
@@ -278,9 +283,9 @@ QWidget* THeatForm::buildFitPage()
     const ParameterRow parameterRows[] = {
         { "lg K298", "Edit18", "Edit17", nullptr },
         { "ΔH°, kJ/mol", "Edit2", "Edit5", "Edit4" },
-        { "ΔS°, J/(mol·K)", "Edit3", "Edit6", "Edit11" },
-        { "ΔCp°, J/(mol·K)", "Edit12", "Edit7", "Edit13" },
-        { "dΔCp°/dT, J/(mol·K²)", "Edit14", "Edit15", "Edit16" },
+        { "ΔS°, J/mol·K", "Edit3", "Edit6", "Edit11" },
+        { "ΔCp°, J/mol·K", "Edit12", "Edit7", "Edit13" },
+        { "dΔCp°/dT, J/mol·K²", "Edit14", "Edit15", "Edit16" },
     };
     // columns: label | value | σ | ε
     for (const auto& p : parameterRows) {
@@ -295,8 +300,12 @@ QWidget* THeatForm::buildFitPage()
     m_panel27->setObjectName("Panel27");
     auto* brsRow = new QHBoxLayout(m_panel27);
     brsRow->setContentsMargins(0, 0, 0, 0);
-    brsRow->addWidget(MakeLabel(QString::fromUtf8("σ(d²ΔCp°/dT²), J/(mol·K³)"), m_panel27, "Panel53"));
+    brsRow->addWidget(MakeLabel(QString::fromUtf8("d²ΔCp°/dT², J/mol·K³"), m_panel27, "Panel53"));
+    brsRow->addStretch(1);
+    brsRow->addWidget(MakeLabel(QString::fromUtf8("σ"), m_panel27));
     brsRow->addWidget(ResultBox("Edit21", m_panel27));
+    m_statsGrid = grid;
+    m_edit16Row = row - 1;
     grid->addWidget(m_panel27, row, 0, 1, 4);
     m_panel27->hide();
     middle->addWidget(stats);
@@ -330,7 +339,11 @@ QWidget* THeatForm::buildFitPage()
     m_pnStat->hide();
     middle->addWidget(m_pnStat);
     middle->addStretch(1);
-    columns->addLayout(middle, 0);
+    auto* middlePanel = new QWidget(page);
+    middlePanel->setLayout(middle);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middlePanel->setMaximumWidth(370);
+    columns->addWidget(middlePanel, 0);
 
     // the two charts
     auto* right = new QVBoxLayout;
@@ -345,6 +358,7 @@ QWidget* THeatForm::buildFitPage()
     m_lgKChart->addLine("Upper limit", QColor(200, 120, 0), 1)->setObjectName("Series4");
     m_lgKChart->addPoints("Q-test", Qt::red, QScatterSeries::MarkerShapeTriangle, 13)->setObjectName("Series5");
     m_lgKChart->setLegendVisible(false);
+    m_lgKChart->bottomAxis()->setLabelFormat("%.5f");
     right->addWidget(m_lgKChart, 1);
     m_label271 = MakeLabel("1/T, K-1", page, "Label271");
     m_label271->setAlignment(Qt::AlignCenter);
@@ -357,6 +371,7 @@ QWidget* THeatForm::buildFitPage()
     m_statisticsChart->addLine("Zero line", Qt::red, 2)->setObjectName("FastLineSeries4");
     m_statisticsChart->addPoints("Q-test", Qt::red, QScatterSeries::MarkerShapeTriangle, 13)->setObjectName("Series6");
     m_statisticsChart->setLegendVisible(false);
+    m_statisticsChart->bottomAxis()->setLabelFormat("%.5f");
     right->addWidget(m_statisticsChart, 1);
     m_label272 = MakeLabel("1/T, K-1", page, "Label272");
     m_label272->setAlignment(Qt::AlignCenter);
@@ -492,7 +507,11 @@ QWidget* THeatForm::buildPredictPage()
     buttons->addWidget(saveTable, 1, 1);
     left->addLayout(buttons);
     left->addStretch(1);
-    columns->addLayout(left, 0);
+    auto* leftPanel = new QWidget(page);
+    leftPanel->setLayout(left);
+    left->setContentsMargins(0, 0, 0, 0);
+    leftPanel->setMaximumWidth(330);
+    columns->addWidget(leftPanel, 0);
 
     auto* right = new QVBoxLayout;
     m_tbl = MakeStringGrid("tbl", { 5, 1, 0, 1, 90, false }, page);

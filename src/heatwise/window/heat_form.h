@@ -18,6 +18,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,10 @@ class Tfrm_3DG;
 namespace veltrane::heatwise {
 
 class EquationWindow;
+
+//! Fixes both axes of `chart` to its data with a margin of 4 %, so that the
+//! markers at the ends are drawn whole (no data: the axes follow the data).
+void FitChartRanges(window::ChartView& chart);
 class TItterationsForm;
 
 //! What the dialog "Input the comment" answers.
@@ -107,7 +112,8 @@ private:
     void clearResults();
     void showResults();
     void drawFitCharts();
-    void setStatisticButtonsShown();
+    //! Edit16 shows ε(dΔCp°/dT), or d²ΔCp°/dT² in the Blandamer-Robertson-Scott row.
+    void placeEdit16(bool brs);
     void predictionInputChanged();
     void update2Buttons();
     QString statisticsText(bool forPrinter);
@@ -144,8 +150,9 @@ private:
     QLabel* m_label13 = nullptr;
     QLabel* m_label271 = nullptr;
     QLabel* m_label272 = nullptr;
-    QLabel* m_epsilonOrD2 = nullptr; // "ε, %" or "d²ΔCp°/dT²" over Edit16
-    QWidget* m_panel27 = nullptr; // the row of σ(d²ΔCp°/dT²)
+    QGridLayout* m_statsGrid = nullptr;
+    int m_edit16Row = 0;
+    QWidget* m_panel27 = nullptr; // the row of d²ΔCp°/dT² (Edit16 moves there) and its σ (Edit21)
     QWidget* m_pnStat = nullptr;
     QPushButton* m_bbStat = nullptr;
     std::array<QRadioButton*, 5> m_rbStat {}; // rb_lgK, rb_DeltaH, rb_DeltaS, rb_DeltaCp, rb_dDeltaCpdT

@@ -4,8 +4,10 @@
 // Before any Qt header: Qt's logging macro qCritical would rename a member of QTestResult.
 #include "heatwise/model/q_test.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <cmath>
+#include <limits>
 
 #include "common/model/text_file.h"
 #include "common/window/chart_view.h"
@@ -42,6 +46,32 @@ enum LgKSeries { kSeries2 = 0, kSeries1, kSeries3, kSeries4, kSeries5 };
 enum ResidualSeries { kFastLineSeries1 = 0, kFastLineSeries4, kSeries6 };
 
 } // namespace
+
+void FitChartRanges(ChartView& chart)
+{
+    double xmin = std::numeric_limits<double>::infinity(), xmax = -xmin, ymin = xmin, ymax = -xmin;
+    for (int i = 0; i < chart.seriesCount(); ++i) {
+        if (QXYSeries* s = chart.xySeries(i)) {
+            for (const QPointF& p : s->points()) {
+                if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                    continue;
+                xmin = std::min(xmin, p.x());
+                xmax = std::max(xmax, p.x());
+                ymin = std::min(ymin, p.y());
+                ymax = std::max(ymax, p.y());
+            }
+        }
+    }
+    if (!(xmax >= xmin) || !(ymax >= ymin)) {
+        chart.setAutomaticRanges();
+        return;
+    }
+    // A margin of 4 % keeps the markers at the ends inside the plot.
+    const double dx = xmax > xmin ? 0.04 * (xmax - xmin) : std::max(std::fabs(xmin) * 0.04, 1e-6);
+    const double dy = ymax > ymin ? 0.04 * (ymax - ymin) : std::max(std::fabs(ymin) * 0.04, 1e-6);
+    chart.setBottomRange(xmin - dx, xmax + dx);
+    chart.setLeftRange(ymin - dy, ymax + dy);
+}
 
 void THeatForm::clearResults()
 {
@@ -93,10 +123,23 @@ void THeatForm::rg_modelClick(bool byOpen)
     }
     if (static_cast<int>(m) <= static_cast<int>(Model::Dquant))
         m_bbStat->show();
-    m_epsilonOrD2->setText(
-        m == Model::BlandamerRobertsonScott ? QString::fromUtf8("d²ΔCp°/dT²") : QString::fromUtf8("ε, %"));
+    placeEdit16(m == Model::BlandamerRobertsonScott);
     m_label13->setText(QString("Used  ") + ModelShortName(m) + " method " + " and "
         + (weighting() == Weighting::NonWeighted ? "Non weighted MLS" : "Weighted MLS"));
+}
+
+void THeatForm::placeEdit16(bool brs)
+{
+    QLineEdit* edit16 = box("Edit16");
+    auto* row = static_cast<QBoxLayout*>(m_panel27->layout());
+    const bool inRow = edit16->parentWidget() == m_panel27;
+    if (brs && !inRow) {
+        m_statsGrid->removeWidget(edit16);
+        row->insertWidget(1, edit16);
+    } else if (!brs && inRow) {
+        row->removeWidget(edit16);
+        m_statsGrid->addWidget(edit16, m_edit16Row, 3);
+    }
 }
 
 void THeatForm::rb_lgKClick()
@@ -117,9 +160,12 @@ void THeatForm::TempRadioGroupClick()
 {
     m_lgKChart->clearAllSeries();
     m_statisticsChart->clearAllSeries();
-    const QString caption = m_tempRadio->checkedId() == 1 ? "T, C" : "1/T, K-1";
+    const bool celsius = m_tempRadio->checkedId() == 1;
+    const QString caption = celsius ? "T, C" : "1/T, K-1";
     m_label271->setText(caption);
     m_label272->setText(caption);
+    for (ChartView* chart : { m_lgKChart, m_statisticsChart })
+        chart->bottomAxis()->setLabelFormat(celsius ? "%.0f" : "%.5f");
 }
 
 bool THeatForm::loadDataFile(const QString& path)
@@ -241,8 +287,8 @@ void THeatForm::drawFitCharts()
     m_lgKChart->xySeries(kSeries4)->replace(upper);
     m_statisticsChart->xySeries(kFastLineSeries1)->replace(residuals);
     m_statisticsChart->xySeries(kFastLineSeries4)->replace(zero);
-    m_lgKChart->rescale();
-    m_statisticsChart->rescale();
+    FitChartRanges(*m_lgKChart);
+    FitChartRanges(*m_statisticsChart);
 }
 
 void THeatForm::BitBtn9Click()
@@ -263,6 +309,8 @@ void THeatForm::QTestBtnClick()
     const GraphPoint& p = m_calc.graph[static_cast<std::size_t>(q.row - 1)];
     m_lgKChart->xySeries(kSeries5)->replace(QList<QPointF> { QPointF(p.x, p.measured) });
     m_statisticsChart->xySeries(kSeries6)->replace(QList<QPointF> { QPointF(p.x, p.residual) });
+    FitChartRanges(*m_lgKChart);
+    FitChartRanges(*m_statisticsChart);
     // The point's line in the data text: red, bold and italic.
     const int line = TextLineOfDataLine(ToStdString(m_reFile->toPlainText()), q.row);
     const QTextBlock block = m_reFile->document()->findBlockByNumber(line - 1);

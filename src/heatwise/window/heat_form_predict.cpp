@@ -217,7 +217,7 @@ void THeatForm::CalculateKvTBtnClick()
     m_chart2->xySeries(1)->replace(line);
     m_chart2->xySeries(2)->replace(lower);
     m_chart2->xySeries(3)->replace(upper);
-    m_chart2->rescale();
+    FitChartRanges(*m_chart2);
     Make3DGraph(m_lastCase);
 }
 

@@ -5,5 +5,5 @@ int main(int argc, char** argv)
 {
     using namespace veltrane;
     return window::RunProgram<heatwise::THeatForm>(
-        argc, argv, "Heatwise", window::SeparatorNotice::Silent, QSize(1000, 725));
+        argc, argv, "Heatwise", window::SeparatorNotice::Silent, QSize(1080, 725));
 }

@@ -68,7 +68,7 @@ protected:
         : dialogs(folder.path())
     {
         window = std::make_unique<THeatForm>();
-        window->resize(1000, 725);
+        window->resize(1080, 725);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
