@@ -68,12 +68,26 @@ QButtonGroup* RadioGroup(QWidget& frame, const QString& name, const QStringList&
     return group;
 }
 
+// Room for "-1.234E-05" in the widget's font.
+int ResultBoxWidth(const QWidget& w)
+{
+    return w.fontMetrics().horizontalAdvance("-1.234E-05") + 12;
+}
+
+// The program's monospace font at the size of the window's font.
+QFont MonospaceFont(const QWidget& w)
+{
+    QFont f = w.font();
+    f.setFamily("monospace");
+    f.setStyleHint(QFont::Monospace);
+    return f;
+}
+
 QLineEdit* ResultBox(const QString& name, QWidget* parent)
 {
     auto* e = MakeLineEdit(name, {}, parent);
     e->setReadOnly(true);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance("-1.234E-05") + 10);
-    e->setMaximumWidth(96);
+    e->setFixedWidth(ResultBoxWidth(*e));
     return e;
 }
 
@@ -188,7 +202,7 @@ QWidget* THeatForm::buildFitPage()
     m_rgModel = RadioGroup(*modelList, "rg_model", captions, 1);
     modelRow->addWidget(modelList, 1);
     auto* equation = MakeButton("BitBtn9", "Equa-\ntion", modelFrame);
-    equation->setMaximumWidth(equation->fontMetrics().horizontalAdvance("Equa-") + 16);
+    equation->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     equation->setToolTip("The equation of the chosen method");
     equation->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     modelRow->addWidget(equation);
@@ -206,13 +220,13 @@ QWidget* THeatForm::buildFitPage()
     fileLayout->addLayout(fileButtons);
     fileLayout->addWidget(MakeLabel("Edit and save if necessary", fileFrame, "Label3"));
     auto* columnCaption = MakeLabel(QString::fromUtf8("T, K      lg K               σ(lg K)"), fileFrame, "Label4");
-    columnCaption->setFont(QFont("monospace"));
+    columnCaption->setFont(MonospaceFont(*fileFrame));
     fileLayout->addWidget(columnCaption);
     m_reFile = new QTextEdit(fileFrame);
     m_reFile->setObjectName("re_file");
     m_reFile->setAcceptRichText(false);
     m_reFile->setLineWrapMode(QTextEdit::NoWrap);
-    m_reFile->setFont(QFont("monospace"));
+    m_reFile->setFont(MonospaceFont(*fileFrame));
     fileLayout->addWidget(m_reFile, 1);
     m_saveData = MakeButton("SaveDataBtn", "Save data file", fileFrame);
     m_saveData->hide();
@@ -229,7 +243,9 @@ QWidget* THeatForm::buildFitPage()
     auto* leftPanel = new QWidget(page);
     leftPanel->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
-    leftPanel->setMaximumWidth(330);
+    // As wide as the longest model name beside the equation button.
+    leftPanel->setMaximumWidth(fontMetrics().horizontalAdvance("Blandamer-Robertson-Scott (BRS)")
+        + equation->sizeHint().width() + 3 * fontMetrics().height() + 16);
     columns->addWidget(leftPanel, 0);
 
     // weighting, units, results
@@ -342,7 +358,9 @@ QWidget* THeatForm::buildFitPage()
     auto* middlePanel = new QWidget(page);
     middlePanel->setLayout(middle);
     middle->setContentsMargins(0, 0, 0, 0);
-    middlePanel->setMaximumWidth(370);
+    // The widest parameter name beside three result boxes.
+    middlePanel->setMaximumWidth(fontMetrics().horizontalAdvance(QString::fromUtf8("dΔCp°/dT, J/mol·K²"))
+        + 3 * ResultBoxWidth(*middlePanel) + 2 * fontMetrics().height() + 30);
     columns->addWidget(middlePanel, 0);
 
     // the two charts
@@ -425,8 +443,8 @@ QWidget* THeatForm::buildPredictPage()
         grid->addWidget(MakeLabel(QString::fromUtf8(labels[i]), inputs), i + 2, 0);
         m_values[i] = MakeLineEdit(valueNames[i], {}, inputs);
         m_sigmas[i] = MakeLineEdit("ErEd" + QString::number(i + 1), {}, inputs);
-        m_values[i]->setMaximumWidth(90);
-        m_sigmas[i]->setMaximumWidth(90);
+        m_values[i]->setMaximumWidth(ResultBoxWidth(*m_values[i]));
+        m_sigmas[i]->setMaximumWidth(ResultBoxWidth(*m_sigmas[i]));
         InstallNumericFilter(*m_values[i], true);
         InstallNumericFilter(*m_sigmas[i], true);
         grid->addWidget(m_values[i], i + 2, 1);
@@ -510,7 +528,8 @@ QWidget* THeatForm::buildPredictPage()
     auto* leftPanel = new QWidget(page);
     leftPanel->setLayout(left);
     left->setContentsMargins(0, 0, 0, 0);
-    leftPanel->setMaximumWidth(330);
+    // Two number boxes beside each parameter name and its 3D choice.
+    leftPanel->setMaximumWidth(fontMetrics().horizontalAdvance("transfer from previous page.") * 2);
     columns->addWidget(leftPanel, 0);
 
     auto* right = new QVBoxLayout;

@@ -5,6 +5,7 @@
 
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QTimer>
 
 #include "common/window/surface_window.h"
 #include "heatwise/window/equation_pictures.h"
@@ -188,6 +189,12 @@ TEST_F(FitPageWindow, BadDataTextGivesAMessageAndKeepsTheText)
     EXPECT_TRUE(recorder.last().text.contains("line 2")) << recorder.last().text.toStdString();
     EXPECT_TRUE(recorder.last().text.contains("0.9x")) << recorder.last().text.toStdString();
     EXPECT_EQ(data->toPlainText(), "298.15 1.0 0.01\n308.15 0.9x 0.01\n318.15 0.8 0.01\n");
+    // More than 50 data lines: refused, naming the file and the line.
+    open(Fixture("fifty_one_lines.txt"));
+    click("CalculateParamBtn");
+    EXPECT_EQ(recorder.last().text,
+        "fifty_one_lines.txt, line 51: more than 50 data lines; a calculation takes at most 50 points");
+    EXPECT_TRUE(text("Edit9").isEmpty());
 }
 
 TEST_F(FitPageWindow, StatisticsGraphNeedsACalculation)
@@ -208,6 +215,32 @@ TEST_F(FitPageWindow, ProgressWindowCountsAndBreakStops)
     EXPECT_GT(window->calculation().counter.count(), 500);
     EXPECT_GT(window->progressWindow().reports(), 0);
     EXPECT_FALSE(window->progressWindow().isVisible());
+}
+
+TEST_F(FitPageWindow, BreakStopsTheSearchAndKeepsTheEarlierResults)
+{
+    fit(WaterData(), Model::Valentiner);
+    const long full = window->calculation().counter.count();
+    const QString dH = text("Edit2");
+    ASSERT_FALSE(dH.isEmpty());
+    // "Break" pressed while the first progress report processes the events.
+    QTimer::singleShot(0, &window->progressWindow(), [this] { window->progressWindow().BreakBtnClick(); });
+    click("CalculateParamBtn");
+    EXPECT_LT(window->calculation().counter.count(), full);
+    EXPECT_LE(window->calculation().counter.count(), 1000);
+    EXPECT_EQ(text("Edit2"), dH);
+    EXPECT_FALSE(window->progressWindow().isVisible());
+}
+
+TEST_F(FitPageWindow, ProgressQuestionAsksWhetherToGoOn)
+{
+    recorder.queueAnswer(false);
+    EXPECT_FALSE(window->progressWindow().askContinue(50000));
+    EXPECT_TRUE(recorder.last().question);
+    EXPECT_EQ(recorder.last().caption, "ATTENTION:");
+    EXPECT_EQ(recorder.last().text, "The iterative process is not converging.\r\n          Continue?");
+    recorder.queueAnswer(true);
+    EXPECT_TRUE(window->progressWindow().askContinue(100000));
 }
 
 TEST_F(FitPageWindow, EquationPictureShowsTheChosenModel)
