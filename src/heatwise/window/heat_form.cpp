@@ -111,6 +111,7 @@ THeatForm::THeatForm(QWidget* parent)
     buildMenu();
     m_tabs->setCurrentIndex(0);
     rg_modelClick();
+    m_label13->setText("Used  RI method and  Weighted MLS");
 }
 
 THeatForm::~THeatForm() = default;

@@ -89,10 +89,18 @@ void THeatForm::rg_modelClick(bool byOpen)
     m_calc.graph.clear();
     m_panel27->hide();
     m_calculated = false;
-    if (!byOpen && !m_fileName.isEmpty()) {
-        const auto text = ReadTextFile(ToFsPath(m_fileName));
-        if (text)
+    if (!byOpen) {
+        // The data text as opened, or as the user edited it: an edit is never
+        // thrown away, only the marks of a Q-test are taken off.
+        const auto text = m_fileName.isEmpty() || m_reFile->document()->isModified()
+            ? Result<std::string>(ToStdString(m_reFile->toPlainText()))
+            : ReadTextFile(ToFsPath(m_fileName));
+        if (text) {
+            const bool modified = m_reFile->document()->isModified();
+            m_reFile->setCurrentCharFormat(QTextCharFormat());
             m_reFile->setPlainText(ToQString(*text));
+            m_reFile->document()->setModified(modified);
+        }
     }
     m_lgKChart->clearAllSeries();
     m_statisticsChart->clearAllSeries();
@@ -178,7 +186,9 @@ bool THeatForm::loadDataFile(const QString& path)
     clearResults();
     m_fileName = path;
     rg_modelClick(true);
+    m_reFile->setCurrentCharFormat(QTextCharFormat());
     m_reFile->setPlainText(ToQString(*text));
+    m_reFile->document()->setModified(false);
     m_saveData->show();
     m_calculate->show();
     return true;
@@ -210,8 +220,10 @@ void THeatForm::SaveDataBtnClick()
         return;
     QString text = m_reFile->toPlainText();
     text.replace("\n", "\r\n");
-    if (WriteWholeFile(name, text.toUtf8()))
+    if (WriteWholeFile(name, text.toUtf8())) {
         m_fileName = name;
+        m_reFile->document()->setModified(false);
+    }
 }
 
 std::optional<DataTable> THeatForm::readDataText()
@@ -321,9 +333,12 @@ void THeatForm::QTestBtnClick()
         format.setForeground(Qt::red);
         format.setFontWeight(QFont::Bold);
         format.setFontItalic(true);
+        const bool modified = m_reFile->document()->isModified();
         cursor.mergeCharFormat(format);
+        m_reFile->document()->setModified(modified);
         m_reFile->setTextCursor(QTextCursor(block));
         m_reFile->ensureCursorVisible();
+        m_reFile->setCurrentCharFormat(QTextCharFormat());
     }
 }
 

@@ -105,6 +105,14 @@ TEST_F(FitPageWindow, QTestMarksThePlantedOutlierInBothChartsAndTheText)
     click("CalculateParamBtn");
     EXPECT_EQ(points("lgKChart", 4), 0);
     EXPECT_EQ(points("StatisticsChart", 2), 0);
+    // Another model takes the mark off the text; an edit of the text stays.
+    choose("rg_model", 0);
+    auto* data = find<QTextEdit>("re_file");
+    EXPECT_NE(
+        data->document()->findBlockByNumber(4).begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+    data->append("353.15 2.90 0.01");
+    choose("rg_model", 1);
+    EXPECT_TRUE(data->toPlainText().endsWith("353.15 2.90 0.01"));
 }
 
 TEST_F(FitPageWindow, QTestWithoutDoubtfulDataChangesNothing)
