@@ -44,36 +44,39 @@ QString Title(const QString& name, const QString& source)
 
 } // namespace
 
-QString EquationHtml(Model model)
+QString EquationHtml(Model model, bool notes)
 {
+    auto title
+        = [notes](const QString& name, const QString& source) { return notes ? Title(name, source) : QString(); };
+    auto symbols = [notes](const QString& extra = {}) { return notes ? Symbols(extra) : QString(); };
     const QString dH = "&Delta;<i>H</i>&deg;";
     const QString dS = "&Delta;<i>S</i>&deg;";
     const QString dCp = "&Delta;<i>C</i><sub>p</sub>&deg;";
     const QString lgK298 = "lg&nbsp;<i>K</i><sub>298</sub>";
     switch (model) {
     case Model::VantHoff:
-        return Title("Van't Hoff equation", "integrated with a constant &Delta;H&deg;")
+        return title("Van't Hoff equation", "integrated with a constant &Delta;H&deg;")
             + Line({ kLgK, "=", lgK298, "+", Fraction(dH, kRln10), "(", Fraction("1", kTheta), "&minus;",
                 Fraction("1", "<i>T</i>"), ")" })
-            + Symbols();
+            + symbols();
     case Model::ReactionIsobar:
-        return Title("Reaction isobar equation", "constant &Delta;H&deg; and &Delta;S&deg;")
+        return title("Reaction isobar equation", "constant &Delta;H&deg; and &Delta;S&deg;")
             + Line({ kLgK, "=", Fraction(dS, kRln10), "&minus;", Fraction(dH, kRln10 + "&middot;<i>T</i>") })
-            + Symbols();
+            + symbols();
     case Model::ExtendedIsobar:
-        return Title("Extended isobar equation", "constant &Delta;C<sub>p</sub>&deg;")
+        return title("Extended isobar equation", "constant &Delta;C<sub>p</sub>&deg;")
             + Line({ kLgK, "=", Fraction(dS, kRln10), "&minus;", Fraction(dH, kRln10 + "&middot;<i>T</i>"), "+",
                 Fraction(dCp, kRln10), "(ln", Fraction("<i>T</i>", kTheta), "+", Fraction(kTheta, "<i>T</i>"),
                 "&minus; 1)" })
-            + Symbols();
+            + symbols();
     case Model::ClarkeGlew:
-        return Title("Clarke - Glew equation", "E. C. W. Clarke, D. N. Glew, Trans. Faraday Soc. 62, 539 (1966)")
+        return title("Clarke - Glew equation", "E. C. W. Clarke, D. N. Glew, Trans. Faraday Soc. 62, 539 (1966)")
             + Line({ kLgK, "=", lgK298, "+", Fraction(dH, kRln10), "(", Fraction("1", kTheta), "&minus;",
                 Fraction("1", "<i>T</i>"), ")", "+", Fraction(dCp, kRln10), "(", Fraction(kTheta, "<i>T</i>"),
                 "&minus; 1 + ln", Fraction("<i>T</i>", kTheta), ")" })
-            + Symbols();
+            + symbols();
     case Model::ExtendedClarkeGlew:
-        return Title("Extended Clarke - Glew equation",
+        return title("Extended Clarke - Glew equation",
                    "E. C. W. Clarke, D. N. Glew, Trans. Faraday Soc. 62, 539 (1966), with "
                    "d&Delta;C<sub>p</sub>&deg;/d<i>T</i>")
             + Line({ kLgK, "=", lgK298, "+", Fraction(dH, kRln10), "(", Fraction("1", kTheta), "&minus;",
@@ -82,23 +85,23 @@ QString EquationHtml(Model model)
             + Line({ "&nbsp;&nbsp;&nbsp;&nbsp;", "+", Fraction("d&Delta;<i>C</i><sub>p</sub>&deg;", "d<i>T</i>"),
                 Fraction(kTheta, "2&nbsp;" + kRln10), "(", Fraction("<i>T</i>", kTheta), "&minus;",
                 Fraction(kTheta, "<i>T</i>"), "&minus; 2 ln", Fraction("<i>T</i>", kTheta), ")" })
-            + Symbols("; d&Delta;<i>C</i><sub>p</sub>&deg;/d<i>T</i> in J/(mol&middot;K<sup>2</sup>)");
+            + symbols("; d&Delta;<i>C</i><sub>p</sub>&deg;/d<i>T</i> in J/(mol&middot;K<sup>2</sup>)");
     case Model::Dquant:
-        return Title("DQUANT equation", "after H. C. Helgeson, J. Phys. Chem. 71, 3121 (1967)")
+        return title("DQUANT equation", "after H. C. Helgeson, J. Phys. Chem. 71, 3121 (1967)")
             + Line({ kLgK, "=",
                 Fraction("<i>z</i>(<i>T</i>)&middot;" + dS + " &minus; " + dH, kRln10 + "&middot;<i>T</i>") })
             + Line({ "<i>z</i>(<i>T</i>) = &theta; &minus; 218.297&middot;[1 &minus; exp(exp(0.01875&middot;<i>T</i> "
                      "&minus; 12.741) &minus; 7.84&middot;10<sup>&minus;4</sup> + (<i>T</i> &minus; &theta;)/219)]" })
-            + Symbols();
+            + symbols();
     case Model::Valentiner:
-        return Title("Valentiner equation", "S. Valentiner, Z. Phys. 42, 253 (1927)")
+        return title("Valentiner equation", "S. Valentiner, Z. Phys. 42, 253 (1927)")
             + Line(
                 { kLgK, "=", "<i>A</i>", "+", Fraction("<i>B</i>", "<i>T</i>"), "+", "<i>C</i>&nbsp;ln&nbsp;<i>T</i>" })
             + Line({ dH, "= " + kRln10 + "&middot;(<i>C</i>&theta; &minus; <i>B</i>),", "&nbsp;", dCp,
                 "= " + kRln10 + "&middot;<i>C</i>" })
-            + Symbols();
+            + symbols();
     case Model::BlandamerRobertsonScott:
-        return Title("Blandamer - Robertson - Scott equation",
+        return title("Blandamer - Robertson - Scott equation",
                    "M. J. Blandamer, R. E. Robertson, J. M. W. Scott, A. Vrielink, J. Am. Chem. Soc. 102, 2585 (1980)")
             + Line({ "ln&nbsp;<i>K</i>", "=",
                 "<i>c</i><sub>0</sub> + <i>c</i><sub>1</sub><i>u</i> + "
@@ -106,7 +109,7 @@ QString EquationHtml(Model model)
                 "&nbsp;", "<i>u</i> = <i>T</i> &minus; &theta;" })
             + Line({ dH, "= <i>R</i>&theta;<sup>2</sup><i>c</i><sub>1</sub>,", "&nbsp;", dCp,
                 "= 2<i>R</i>&theta;<i>c</i><sub>1</sub> + 2<i>R</i>&theta;<sup>2</sup><i>c</i><sub>2</sub>" })
-            + Symbols();
+            + symbols();
     }
     return {};
 }

@@ -10,8 +10,9 @@ class QLabel;
 
 namespace veltrane::heatwise {
 
-//! The typeset equation of `model` with its symbols explained (HTML).
-QString EquationHtml(Model model);
+//! The typeset equation of `model` (HTML), with its name, source and symbols
+//! explained when `notes` is set.
+QString EquationHtml(Model model, bool notes = true);
 
 class EquationWindow : public QDialog {
     Q_OBJECT

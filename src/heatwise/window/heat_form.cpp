@@ -175,6 +175,15 @@ QWidget* THeatForm::buildTitlePage()
     auto* version = MakeLabel("Version 2.0", page);
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
+    // The picture: the simplest and the most thorough of the equations.
+    auto* picture = new QLabel(page);
+    picture->setObjectName("TitlePicture");
+    picture->setTextFormat(Qt::RichText);
+    picture->setText("<table align='center'><tr><td valign='middle'>" + EquationHtml(Model::VantHoff, false)
+        + "</td><td valign='middle' style='font-size:20pt'>&nbsp;&rarr;&nbsp;</td><td valign='middle'>"
+        + EquationHtml(Model::ExtendedClarkeGlew, false) + "</td></tr></table>");
+    picture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(picture);
     auto* caption = MakeLabel("from the simplest.........to a thorough quantitative treatment", page);
     caption->setAlignment(Qt::AlignCenter);
     caption->setStyleSheet("color: maroon;");
