@@ -160,6 +160,11 @@ TEST_F(PredictPage, PredictionSurfaceOnlyWithAParameterChosen)
     find<QScrollBar>("sb_range")->setValue(10);
     EXPECT_EQ(find<QLabel>("Label35")->text(), "10 %");
     EXPECT_NEAR(surface.graph().axes[1].maximum, dH * 1.10, 1e-3);
+    // The window's own smoothing bar draws the surface again on a finer grid.
+    const int rows = surface.graph().surface->rows;
+    surface.findChild<QScrollBar*>("sb_smooth")->setValue(110);
+    EXPECT_GT(surface.graph().surface->rows, rows + rows / 2);
+    EXPECT_EQ(surface.titleText(), QString::fromUtf8("Dependence lg K from T, ΔH"));
     surface.hide();
 }
 
