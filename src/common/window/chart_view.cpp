@@ -238,13 +238,11 @@ void ChartView::setNiceTicks(QValueAxis& axis, double min, double max, int fixed
         min -= pad;
         max += pad;
     }
-    // The tick interval of the old range on the new one could ask for thousands
-    // of ticks while the range changes: it is first made as wide as both ranges.
-    if (axis.tickType() == QValueAxis::TicksDynamic)
-        axis.setTickInterval(std::max({ axis.tickInterval(), max - min, axis.max() - axis.min() }));
+    // Fixed ticks while the range changes: dynamic ticks at the old interval
+    // over a range many decades wider would be laid out one by one.
+    axis.setTickType(QValueAxis::TicksFixed);
     axis.setRange(min, max);
     if (fixedTicks > 1) {
-        axis.setTickType(QValueAxis::TicksFixed);
         axis.setTickCount(fixedTicks);
         return;
     }
@@ -256,9 +254,9 @@ void ChartView::setNiceTicks(QValueAxis& axis, double min, double max, int fixed
         if (step >= raw)
             break;
     }
-    axis.setTickType(QValueAxis::TicksDynamic);
     axis.setTickInterval(step);
     axis.setTickAnchor(std::ceil(min / step) * step);
+    axis.setTickType(QValueAxis::TicksDynamic);
 }
 
 void ChartView::rescale()
