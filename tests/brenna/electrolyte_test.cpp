@@ -2,6 +2,8 @@
 // three sweeps with their messages and the comparison.
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -81,6 +83,19 @@ TEST(ElectrolyteFile, MissingFileIsNamed)
     auto data = ElectrolyteData::Load("fixtures/no_such_O2_input.txt");
     ASSERT_FALSE(data.ok());
     EXPECT_NE(data.error().find("no_such_O2_input.txt"), std::string::npos);
+}
+
+TEST(ElectrolyteFile, AFileWithoutElectrolytesIsRefusedNamingIt)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "veltrane_empty_o2_input";
+    std::filesystem::create_directories(folder);
+    for (const char* text : { "", "\r\n  \r\n", "<a comment only>\r\n" }) {
+        std::ofstream(folder / "O2_input.txt", std::ios::binary) << text;
+        const auto data = ElectrolyteData::Load(folder / "O2_input.txt");
+        ASSERT_FALSE(data.ok()) << text;
+        EXPECT_EQ(data.error().rfind("O2_input.txt holds no data", 0), 0U) << data.error();
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ElectrolyteSweeps, NaClTemperatureSweepAt25)

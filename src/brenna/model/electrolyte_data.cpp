@@ -1,5 +1,6 @@
 #include "brenna/model/electrolyte_data.h"
 
+#include "common/model/data_text.h"
 #include "common/model/number_parse.h"
 #include "common/model/text_file.h"
 
@@ -104,7 +105,11 @@ Result<ElectrolyteData> ElectrolyteData::Load(const std::filesystem::path& file)
     auto raw = ReadTextFile(file);
     if (!raw)
         return Failure { raw.error() };
-    return Parse(*raw, file.filename().string());
+    ElectrolyteData data = Parse(*raw, file.filename().string());
+    // An empty list is a broken file, not a program without electrolytes.
+    if (data.m_entries.empty())
+        return Failure { EmptyDataFileMessage(file) };
+    return data;
 }
 
 std::vector<std::string> ElectrolyteData::names() const
