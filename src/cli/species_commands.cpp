@@ -37,6 +37,11 @@ SpeciationProfile openSystem(const std::string& name, const Context& context)
     const auto opened = ReadDataFile(file);
     if (!opened)
         Fail(opened.error());
+    // The reader keeps an lg text that is no number (the window refuses it at
+    // calculation, naming its cell); here the file is named.
+    SpeciationProfile checked = opened->profile;
+    if (const Status lg = ParseLgTexts(checked); !lg)
+        Fail(file.filename().string() + ": " + lg.error());
     return opened->profile;
 }
 
