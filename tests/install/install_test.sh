@@ -91,6 +91,17 @@ window_of() {
   return 1
 }
 
+# The names of the visible windows of process $1, one a line.
+titles_of() {
+  local id
+  while read -r id; do
+    if xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -qw "= $1" \
+      && xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable"; then
+      xprop -id "$id" WM_NAME | sed 's/^[^=]*= //'
+    fi
+  done < <(xwininfo -root -tree 2>/dev/null | awk '$1 ~ /^0x/ && $2 != "(has" {print $1}')
+}
+
 entries=("$root"/share/applications/*.desktop)
 [ -e "${entries[0]}" ] || fail "no desktop entry is installed"
 programs=0
@@ -108,11 +119,17 @@ for entry in "${entries[@]}"; do
   help="$(dirname "$program")/data/help/$(basename "$program" | tr '[:upper:]' '[:lower:]').html"
   [ -f "$help" ] || fail "$name: its help page ${help#"$stage"} is missing"
   programs=$((programs + 1))
-  QT_QPA_PLATFORM=xcb timeout 60 "$program" >"$work/$name.log" 2>&1 &
+  # Started directly, so that $! is the program's own process (the one its
+  # window names); it is ended below, or at exit by the cleanup.
+  QT_QPA_PLATFORM=xcb "$program" >"$work/$name.log" 2>&1 &
   pid=$!
   pids+=("$pid")
   if id="$(window_of "$pid" 30)"; then
     echo "ok: $name shows window $id ($(xprop -id "$id" WM_NAME | sed 's/^[^=]*= //'))"
+    # A program that misses its data files says so in a message box at start.
+    sleep 1
+    boxes="$(titles_of "$pid" | grep -E '^"(Error|Error:|ATTENTION!|Attention!|Warning)"$')"
+    [ -z "$boxes" ] || fail "$name shows a message box at start: $boxes"
   else
     cat "$work/$name.log"
     fail "$name: no window within 30 s"
