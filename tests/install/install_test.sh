@@ -14,8 +14,17 @@ set -uo pipefail
 build="$1"
 work="$(mktemp -d "${TMPDIR:-/tmp}/veltrane-install.XXXXXX")"
 pids=()
+# `cmake --install` rewrites the build's install_manifest.txt; the one of the
+# user's own installation is put back at the end.
+manifest="$build/install_manifest.txt"
+[ -f "$manifest" ] && cp "$manifest" "$work/install_manifest.txt"
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  if [ -f "$work/install_manifest.txt" ]; then
+    cp "$work/install_manifest.txt" "$manifest"
+  else
+    rm -f "$manifest"
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
