@@ -57,7 +57,8 @@ function(veltrane_library name)
 endfunction()
 
 # veltrane_program(<target> FOLDER <suite folder or "."> SOURCES ... LIBS ...)
-# An executable placed in suite/<FOLDER>/.
+# An executable placed in suite/<FOLDER>/ and installed in the same place of the
+# installed suite; the demonstrations of folder Demo stay in the build.
 function(veltrane_program name)
   cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
   veltrane_require_files(${ARG_SOURCES})
@@ -69,6 +70,9 @@ function(veltrane_program name)
     set(out ${VELTRANE_SUITE_DIR}/${ARG_FOLDER})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+  if(NOT ARG_FOLDER STREQUAL "Demo")
+    install(TARGETS ${name} RUNTIME DESTINATION ${VELTRANE_INSTALL_SUITE}/${ARG_FOLDER})
+  endif()
 endfunction()
 
 # veltrane_test(<name> SOURCES ... LIBS ... [GUI])
