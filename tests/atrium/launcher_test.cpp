@@ -270,14 +270,14 @@ TEST_F(Launcher, EachFeedbackButtonShowsItsPageUnderItsHeadingUntilOk)
     EXPECT_EQ(feedback.findChild<QLabel*>("Label2")->text(), "Water Physical Properties");
 }
 
-TEST_F(Launcher, AHelpItemOpensThePageBesideTheProgramOrSaysWhereItWillBe)
+TEST_F(Launcher, AHelpItemOpensThePageBesideTheProgramOrSaysItIsMissing)
 {
     Trigger(*m_window, "mi_helpMLTitn");
     EXPECT_TRUE(m_starter.documents.empty());
     ASSERT_EQ(m_messages.messages().size(), 1u);
     EXPECT_EQ(m_messages.last().text,
-        "The help page of MLTitn is not installed yet. It will be "
-            + QDir::toNativeSeparators(inSuite("Species/data/help/gradus.html")) + ".");
+        "The help page of MLTitn was not found: "
+            + QDir::toNativeSeparators(inSuite("Species/data/help/gradus.html")));
 
     m_suite.start().mkpath("Brenna/data/help");
     QFile page(inSuite("Brenna/data/help/brenna.html"));
@@ -286,7 +286,19 @@ TEST_F(Launcher, AHelpItemOpensThePageBesideTheProgramOrSaysWhereItWillBe)
     Trigger(*m_window, "mi_helpBrenna");
     EXPECT_EQ(m_starter.documents, std::vector<QString> { inSuite("Brenna/data/help/brenna.html") });
     EXPECT_EQ(m_messages.messages().size(), 1u);
-    EXPECT_EQ(m_window->findChild<QMenu*>("mi_help")->actions().size(), 7);
+    // Getting started, a separator and the seven programs' pages.
+    EXPECT_EQ(m_window->findChild<QMenu*>("mi_help")->actions().size(), 9);
+
+    // "Getting started" opens the launcher's own page.
+    Trigger(*m_window, "mi_helpStart");
+    EXPECT_EQ(m_messages.messages().size(), 2u);
+    EXPECT_TRUE(m_messages.last().text.startsWith("The help page of the suite was not found: "));
+    m_suite.start().mkpath("Atrium/data/help");
+    QFile start(inSuite("Atrium/data/help/atrium.html"));
+    ASSERT_TRUE(start.open(QIODevice::WriteOnly));
+    start.close();
+    Trigger(*m_window, "mi_helpStart");
+    EXPECT_EQ(m_starter.documents.back(), inSuite("Atrium/data/help/atrium.html"));
 }
 
 TEST_F(Launcher, CalculatorStartsTheDesktopsCalculatorOrSaysNoneIsThere)

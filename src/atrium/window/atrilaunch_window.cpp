@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -165,6 +166,11 @@ void TAtrilaunchFm::buildMenus()
 
     QMenu* help = bar.addMenu("Help");
     help->setObjectName("mi_help");
+    QAction* start = help->addAction(QStringLiteral("Getting started"));
+    start->setObjectName(QStringLiteral("mi_helpStart"));
+    start->setShortcut(QKeySequence::HelpContents);
+    connect(start, &QAction::triggered, this, [this] { openGettingStarted(); });
+    help->addSeparator();
     for (const SuiteProgram& program : ProgramTable()) {
         if (program.helpItem.empty())
             continue;
@@ -465,11 +471,27 @@ bool TAtrilaunchFm::openHelpPage(const std::string& key)
     if (!QFileInfo(page).isFile()) {
         const QString name = window::ToQString(programOf(key).menuItem);
         window::ShowInformation(kCaption,
-            QStringLiteral("The help page of %1 is not installed yet. It will be %2.")
-                .arg(name, QDir::toNativeSeparators(page)));
+            QStringLiteral("The help page of %1 was not found: %2").arg(name, QDir::toNativeSeparators(page)));
         return false;
     }
     return m_starter->open(page);
+}
+
+bool TAtrilaunchFm::openGettingStarted()
+{
+    // The launcher's page: in its folder of the start folder, else of the suite around it.
+    const QString file = QStringLiteral("Atrium/data/help/atrium.html");
+    QString page;
+    for (const QString& folder : { m_setup.startFolder, m_setup.suiteFolder }) {
+        if (folder.isEmpty())
+            continue;
+        page = QDir::cleanPath(QDir(folder).filePath(file));
+        if (QFileInfo(page).isFile())
+            return m_starter->open(page);
+    }
+    window::ShowInformation(kCaption,
+        QStringLiteral("The help page of the suite was not found: %1").arg(QDir::toNativeSeparators(page)));
+    return false;
 }
 
 bool TAtrilaunchFm::startCalculator()

@@ -39,6 +39,8 @@ public:
     void showDescription(const std::string& key);
     //! Opens the help page of the program of `key`, or says where it will be.
     bool openHelpPage(const std::string& key);
+    //! "Getting started": the launcher's own help page.
+    bool openGettingStarted();
     //! The help page of the program of `key`: data/help/<file in lower case>.html in its folder.
     QString helpPagePath(const std::string& key) const;
     //! Starts the desktop's calculator.
