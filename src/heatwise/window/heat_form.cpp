@@ -108,6 +108,7 @@ THeatForm::THeatForm(QWidget* parent)
     setCentralWidget(m_tabs);
     m_progress = new TItterationsForm(this);
     m_calc.counter.setMonitor(m_progress);
+    setUpDataDocument();
     buildMenu();
     m_tabs->setCurrentIndex(0);
     rg_modelClick();
@@ -581,11 +582,16 @@ QWidget* THeatForm::buildPredictPage()
 void THeatForm::buildMenu()
 {
     QMenuBar& bar = *menuBar();
-    QMenu* file = m_program.addMenu(bar, "File1", "&File");
-    m_program.addAction(
-        *file, "Print1", "&Print", [this] { Print1Click(); }, QKeySequence::Print);
-    m_program.addAction(
-        *file, "Exit1", "&Exit", [] { QApplication::quit(); }, QKeySequence::Quit);
+    // The data text is the window's document: New, Open and Save work on it,
+    // with the recent files, before Print and Exit.
+    window::FileCommands commands;
+    commands.newFile = [this] { CreateNewBtnClick(); };
+    commands.open = [this] { BitBtn1Click(); };
+    commands.save = [this] { saveDataText(); };
+    commands.saveAs = [this] { SaveDataBtnClick(); };
+    commands.print = [this] { Print1Click(); };
+    commands.exit = [this] { close(); };
+    m_program.addFileMenu(bar, "&File", commands);
     QMenu* tools = m_program.addMenu(bar, "Tools1", "&Tools");
     m_program.addAction(*tools, "Notepad1", "&Notepad", [this] { m_program.startTextEditor(); });
     m_program.addAction(*tools, "Calculator1", "&Calculator", [this] { m_program.startCalculator(); });

@@ -78,6 +78,9 @@ public:
     void BitBtn1Click(); // "Open data file"
     void CreateNewBtnClick(); // "Create new file"
     void SaveDataBtnClick(); // "Save data file"
+    //! Saves the data text to its file, asking for a name when it has none;
+    //! false when not saved (the Save command and the unsaved-changes question).
+    bool saveDataText();
     void CalculateParamBtnClick(); // "  Calculate"
     //! Model or weighting changed; `byOpen`: called by "Open data file" (the text is not reloaded).
     void rg_modelClick(bool byOpen = false);
@@ -109,6 +112,7 @@ private:
     QWidget* buildFitPage();
     QWidget* buildPredictPage();
     void buildMenu();
+    void setUpDataDocument();
     void clearResults();
     void showResults();
     void drawFitCharts();

@@ -176,6 +176,14 @@ void THeatForm::TempRadioGroupClick()
         chart->bottomAxis()->setLabelFormat(celsius ? "%.0f" : "%.5f");
 }
 
+void THeatForm::setUpDataDocument()
+{
+    m_program.setDocumentKind({ kDataFilter, kDataFilter, "txt",
+        [this](const QString& path) { return loadDataFile(path); }, [this] { return saveDataText(); } });
+    connect(m_reFile->document(), &QTextDocument::modificationChanged, this,
+        [this](bool changed) { m_program.setModified(changed); });
+}
+
 bool THeatForm::loadDataFile(const QString& path)
 {
     const auto text = ReadTextFile(ToFsPath(path));
@@ -189,6 +197,7 @@ bool THeatForm::loadDataFile(const QString& path)
     m_reFile->setCurrentCharFormat(QTextCharFormat());
     m_reFile->setPlainText(ToQString(*text));
     m_reFile->document()->setModified(false);
+    m_program.setDocumentFile(path);
     m_saveData->show();
     m_calculate->show();
     return true;
@@ -196,7 +205,9 @@ bool THeatForm::loadDataFile(const QString& path)
 
 void THeatForm::BitBtn1Click()
 {
-    const QString name = Dialogs().openFileName(this, { "Open file", kDataFilter, "txt", {} });
+    if (!m_program.maySaveChanges())
+        return;
+    const QString name = m_program.chooseOpenFile({ "Open file", kDataFilter, "txt", {} });
     if (name.isEmpty())
         return;
     loadDataFile(name);
@@ -204,10 +215,14 @@ void THeatForm::BitBtn1Click()
 
 void THeatForm::CreateNewBtnClick()
 {
+    if (!m_program.maySaveChanges())
+        return;
     clearResults();
     m_fileName.clear();
     rg_modelClick(true);
     m_reFile->clear();
+    m_reFile->document()->setModified(false);
+    m_program.setDocumentFile({});
     ShowPlain("Heatwise", QString::fromUtf8(kDataFormatMessage));
     m_saveData->show();
     m_calculate->show();
@@ -215,7 +230,7 @@ void THeatForm::CreateNewBtnClick()
 
 void THeatForm::SaveDataBtnClick()
 {
-    const QString name = Dialogs().saveFileName(this, { "Open a file to save data", kDataFilter, "txt", {} });
+    const QString name = m_program.chooseSaveFile({ "Open a file to save data", kDataFilter, "txt", {} });
     if (name.isEmpty())
         return;
     QString text = m_reFile->toPlainText();
@@ -223,7 +238,23 @@ void THeatForm::SaveDataBtnClick()
     if (WriteWholeFile(name, text.toUtf8())) {
         m_fileName = name;
         m_reFile->document()->setModified(false);
+        m_program.setDocumentFile(name);
     }
+}
+
+bool THeatForm::saveDataText()
+{
+    if (m_fileName.isEmpty()) {
+        SaveDataBtnClick();
+        return !m_reFile->document()->isModified() && !m_fileName.isEmpty();
+    }
+    QString text = m_reFile->toPlainText();
+    text.replace("\n", "\r\n");
+    if (!WriteWholeFile(m_fileName, text.toUtf8()))
+        return false;
+    m_reFile->document()->setModified(false);
+    m_program.setDocumentFile(m_fileName);
+    return true;
 }
 
 std::optional<DataTable> THeatForm::readDataText()

@@ -3,7 +3,12 @@
 // outlier, and the page's choices clear what they must.
 #include "heatwise_test_support.h"
 
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTimer>
 
@@ -259,6 +264,31 @@ TEST_F(FitPageWindow, EquationPictureShowsTheChosenModel)
     EXPECT_TRUE(window->equationWindow().isVisible());
     EXPECT_EQ(window->equationWindow().windowTitle(), "Equation(s) used:");
     EXPECT_EQ(window->equationWindow().model(), Model::ClarkeGlew);
+}
+
+TEST_F(FitPageWindow, TheDataTextIsTheWindowsDocument)
+{
+    showPage(1);
+    const QString copy = folder.filePath("water.txt");
+    ASSERT_TRUE(QFile::copy(WaterData(), copy));
+    open(copy);
+    EXPECT_TRUE(window->windowTitle().startsWith("water.txt[*] - ")) << window->windowTitle().toStdString();
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(window->program().recentFiles().value(0), QFileInfo(copy).absoluteFilePath());
+
+    // An edit marks the document; Save (Ctrl+S) writes it to its file.
+    auto* data = find<QTextEdit>("re_file");
+    data->moveCursor(QTextCursor::End);
+    data->insertPlainText("\n< checked >");
+    EXPECT_TRUE(window->isWindowModified());
+    QAction* save = window->findChild<QAction*>("FileSave");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->shortcut(), QKeySequence(QKeySequence::Save));
+    save->trigger();
+    EXPECT_FALSE(window->isWindowModified());
+    QFile written(copy);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().endsWith("\r\n< checked >"));
 }
 
 } // namespace
