@@ -2,6 +2,7 @@
 // sea water and natural fluids (the calculation tabs of Brenna).
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "cli/oxygen_options.h"
+#include "common/model/gas_activity.h"
 #include "common/model/gas_pure_water_sweep.h"
 #include "common/model/gas_seawater.h"
+#include "common/model/number_text.h"
 
 namespace veltrane::cli {
 
@@ -41,10 +44,18 @@ const char* UnitColumn(SolubilityUnit unit)
 // of these ions (CaCl2 about 7.3, LiCl about 20 mol/kg), and within the range
 // where the series exponential of the activity model stays exact.
 constexpr double kHighestMolality = 20;
+// One electrolyte up to 6 mol/kg (or mol/l), about the saturation of NaCl
+// (6.1 mol/kg): the salting-out equations of O2_input.txt and of the four
+// built-in salts are fitted well below it, and give O2 above 1000 µmol/kg
+// (Na2SO4 at 8 mol/kg) beyond it.
+constexpr double kHighestElectrolyteMolality = 6;
 // A solution's pH 0 to 14, and an activity coefficient of H+ from 0.01 to 100
 // (the H+ molality 10^-pH / γ then stays within 0 to 100 mol/kg).
 constexpr double kLowestPH = 0, kHighestPH = 14;
 constexpr double kLowestGammaH = 0.01, kHighestGammaH = 100;
+// The series exponential of the activity models is exact to about 1e-8 for
+// arguments down to -10, and loses every digit near -20.
+constexpr double kLowestLnGamma = -10;
 
 void RegisterPureWater(CLI::App& brenna, Context& context)
 {
@@ -132,6 +143,22 @@ void RegisterFluid(CLI::App& brenna, Context& context)
         in.points = PointsText(a->points);
         in.pressureUnit = static_cast<PressureUnit>(kPressureUnits.at(a->pressureUnit));
         in.unit = kUnits.at(a->unit);
+        // The activity coefficient of O2 goes through the series exponential,
+        // exact for ln γ down to about -10; ln γ is linear in the swept ion's
+        // molality, so the two ends of the range bound it.
+        gas::Molalities<double> m {};
+        for (int i = 0; i < kFluidIons; ++i)
+            m[static_cast<std::size_t>(i)] = NumberOption(in.ions[static_cast<std::size_t>(i)], "--" + a->ion);
+        m[gas::kH] = std::pow(10.0, -NumberOption(in.pH, "--ph")) / NumberOption(in.gammaH, "--gamma-h");
+        const double T = NumberOption(in.temperature, "--temperature") + kKelvinOffset;
+        for (const std::string* end : { &in.start, &in.end }) {
+            m[static_cast<std::size_t>(in.selected)] = FluidRowMolality(in, NumberOption(*end, "--to"));
+            const double lnGamma = gas::ActivityLnGamma(m, T);
+            if (lnGamma < kLowestLnGamma)
+                Fail("the fluid at " + a->ion + " " + *end
+                    + " is outside the activity model of O2: ln γ = " + GeneralText(lnGamma, 4) + ", below "
+                    + GeneralText(kLowestLnGamma) + " (lower the molalities of salting-in pairs such as Na+ and F-)");
+        }
         Table table;
         table.columns = { "c_" + a->ion + (in.mgPerKg ? "_mg_kg" : "_mol_kg"),
             std::string("o2_") + UnitColumn(in.unit) + "_kg", "ratio" };
@@ -211,16 +238,16 @@ void RegisterElectrolyte(CLI::App& brenna, Context& context)
         in.unit = kUnits.at(a->unit);
         in.points = PointsText(a->points);
         PressureOption(a->pressure, "--pressure", in.pressureUnit);
-        // Concentrations up to 20 mol/kg (or mol/l); in g/kg up to 20 mol/kg of
+        // Concentrations up to 6 mol/kg (or mol/l); in g/kg up to 6 mol/kg of
         // the lightest electrolyte named.
-        double concentrationTop = kHighestMolality;
+        double concentrationTop = kHighestElectrolyteMolality;
         if (in.concentrationUnit == ConcentrationUnit::GramPerKg) {
             double lightest = 0;
             for (const auto& name : a->names) {
                 const double m = data.find(name)->molarMass;
                 lightest = lightest == 0 ? m : std::min(lightest, m);
             }
-            concentrationTop = kHighestMolality * std::max(lightest, 0.0);
+            concentrationTop = kHighestElectrolyteMolality * std::max(lightest, 0.0);
         }
         auto concentration = [&](const std::string& text, const char* option) {
             NumberOptionIn(text, option, 0, concentrationTop);
