@@ -151,6 +151,21 @@ INSTANTIATE_TEST_SUITE_P(Edges, BrennaCliComputesAtTheEdges,
         "welkin seawater --kelvin --from 0 --to 40 --points 4",
         "welkin air-gas --gas air --pressure-unit kpa --pressure 253.3125 --points 4"));
 
+// A row whose figures are not finite ends the table: the rows before it are
+// printed, and the command fails naming the row. (The MgSO4 ion pairing of the
+// Pitzer-Millero method divides 0 by 0 at a salinity of 1e-300.)
+TEST(BrennaCli, ARowWithoutAFiniteFigureEndsTheTable)
+{
+    const Outcome run = runVeltrane("brenna seawater --method pitzer --to 1e-300 --points 2");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+        "veltrane: salinity_permille 1e-300: the equations give no finite value here; the table ends at the row "
+        "before\n");
+    const Lines rows = lines(run.out);
+    ASSERT_EQ(rows.size(), 3u) << run.out;
+    EXPECT_EQ(rows[2].substr(0, 2), "0\t");
+}
+
 // Each brenna subcommand against its golden table: O2 in pure water (258.9
 // umol/l at 25 °C and 1 atm), sea water, a twelve-ion fluid and salt solutions.
 TEST(BrennaCli, GoldenTables)
