@@ -16,7 +16,7 @@ namespace {
 std::string cellText(const Cell& cell)
 {
     if (const auto* d = std::get_if<double>(&cell))
-        return FullPrecision(*d);
+        return FullPrecision(*d == 0 ? 0.0 : *d); // no "-0"
     if (const auto* i = std::get_if<long long>(&cell))
         return std::to_string(*i);
     if (const auto* t = std::get_if<std::string>(&cell))
@@ -59,7 +59,29 @@ Format Context::outputFormat() const
 
 void Context::print(const Table& table) const
 {
-    PrintTable(table, outputFormat(), *out);
+    // No figure that is not finite reaches the output: such a cell is printed
+    // empty and the command fails after the table, naming the first one.
+    std::size_t count = 0;
+    std::string first;
+    Table shown;
+    const Table* printed = &table;
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
+            const auto* d = std::get_if<double>(&table.rows[r][c]);
+            if (!d || std::isfinite(*d))
+                continue;
+            if (count++ == 0) {
+                shown = table;
+                printed = &shown;
+                first = "row " + std::to_string(r + 1)
+                    + (c < table.columns.size() ? ", column " + table.columns[c] : std::string());
+            }
+            shown.rows[r][c] = kNoValue;
+        }
+    PrintTable(*printed, outputFormat(), *out);
+    if (count > 0)
+        Fail(first + ": the calculation gives no finite value"
+            + (count > 1 ? " (" + std::to_string(count) + " cells left empty)" : std::string(" (left empty)")));
 }
 
 void Context::warn(std::string_view message) const
@@ -132,6 +154,15 @@ double NumberOptionIn(const std::string& text, std::string_view optionName, doub
     return value;
 }
 
+long long IntegerOptionIn(const std::string& text, std::string_view optionName, long long lowest, long long highest)
+{
+    const long long value = IntegerOption(text, optionName);
+    if (value < lowest || value > highest)
+        Fail(std::string(optionName) + ": " + text + " is outside the range " + std::to_string(lowest) + " to "
+            + std::to_string(highest));
+    return value;
+}
+
 std::string FullPrecision(double value)
 {
     if (std::isnan(value))
@@ -168,7 +199,7 @@ void PrintTable(const Table& table, Format format, std::ostream& out)
                 const Cell& cell = row[c];
                 if (const auto* d = std::get_if<double>(&cell)) {
                     if (std::isfinite(*d))
-                        object[table.columns[c]] = *d;
+                        object[table.columns[c]] = *d == 0 ? 0.0 : *d;
                     else
                         object[table.columns[c]] = nullptr;
                 } else if (const auto* i = std::get_if<long long>(&cell)) {

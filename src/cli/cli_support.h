@@ -43,7 +43,9 @@ struct Context {
     //! tsv, csv or json; "table" asks for a program's own text layout and
     //! reads as tsv where a calculation has none.
     Format outputFormat() const;
-    //! Prints a table in the chosen format to `out`.
+    //! Prints a table in the chosen format to `out`. A number that is not
+    //! finite is printed as no value, and the command then fails naming the
+    //! first such cell.
     void print(const Table& table) const;
     //! A warning or notice the calculation gives and goes on after; to `err`
     //! as "warning: " and the text with LF line ends only.
@@ -76,6 +78,7 @@ long long IntegerOption(const std::string& text, std::string_view optionName);
 //! A number option within [lowest, highest]; anything else fails naming the
 //! option and the range.
 double NumberOptionIn(const std::string& text, std::string_view optionName, double lowest, double highest);
+long long IntegerOptionIn(const std::string& text, std::string_view optionName, long long lowest, long long highest);
 
 //! Shortest text that reads back as the same double ("0.1", "997.0480").
 std::string FullPrecision(double value);

@@ -28,11 +28,16 @@ ElsData loadEls(const Context& context)
 
 int pointCount(const std::string& text)
 {
-    const long long n = IntegerOption(text, "--points");
+    const long long n = IntegerOptionIn(text, "--points", 1, 100000);
     if (!ValidPointCount(n))
-        Fail("--points: the number of points must be from 1 to 100000, not " + text);
+        Fail("--points: " + PointCountMessage(n));
     return static_cast<int>(n);
 }
+
+// The seawater coefficient equations are fits for sea water: salinities 0 to
+// 50 ‰ (chlorinity 0 to 27.6 ‰), where every ion's γ stays positive (the
+// first turn negative near S = 80).
+constexpr double kHighestSalinity = 50, kHighestChlorinity = 27.6;
 
 // Warnings first; a calculation that was refused fails with the message that
 // stopped it.
@@ -196,8 +201,10 @@ void RegisterElectrolytesCommands(CLI::App& app, Context& context)
     seawater->add_flag("--chlorinity", seaArgs->chlorinity, "The range is chlorinity, ‰ (salinity = 1.806545 × Cl)");
     seawater->add_flag(
         "--ionic-strength", seaArgs->ionicStrength, "First column: molal ionic strength Im instead of the salinity");
-    seawater->add_option("--from", seaArgs->from, "Initial salinity (or chlorinity), ‰")->capture_default_str();
-    seawater->add_option("--to", seaArgs->to, "Ending salinity (or chlorinity), ‰")->capture_default_str();
+    seawater->add_option("--from", seaArgs->from, "Initial salinity, 0 to 50 ‰ (or chlorinity, 0 to 27.6 ‰)")
+        ->capture_default_str();
+    seawater->add_option("--to", seaArgs->to, "Ending salinity, 0 to 50 ‰ (or chlorinity, 0 to 27.6 ‰)")
+        ->capture_default_str();
     seawater->add_option("--points", seaArgs->points, "Number of points (table rows)")->capture_default_str();
     seawater->callback([seaArgs, &context] {
         const std::string ionName = oneOf(seaArgs->ion, seaArgs->ionOption, "ion", "--ion");
@@ -210,6 +217,9 @@ void RegisterElectrolytesCommands(CLI::App& app, Context& context)
                     known += (known.empty() ? "" : ", ") + name;
             Fail(SeawaterGamma(model, ionName, 0.0).error() + " (it has " + known + ")");
         }
+        const double top = seaArgs->chlorinity ? kHighestChlorinity : kHighestSalinity;
+        NumberOptionIn(seaArgs->from, "--from", 0, top);
+        NumberOptionIn(seaArgs->to, "--to", 0, top);
         const IonTable table = CalculateSeawaterTable(model, ionName, { seaArgs->from, seaArgs->to },
             pointCount(seaArgs->points), { seaArgs->chlorinity, seaArgs->ionicStrength });
         report(context, table.messages, table.stopped);

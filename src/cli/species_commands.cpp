@@ -85,11 +85,20 @@ void warnUnconverged(const SweepResults& results, const Context& context)
             + " points hold a supersaturated solid of fixed reactants; first at " + first);
 }
 
-// 1-based reactant number of an option → 0-based index (range checked by the sweep).
+// 1-based reactant number of an option → 0-based index; a system has at most
+// 11 reactants (hydrogen included), and the sweep checks the system's own count.
 int reactantIndex(const std::string& text, std::string_view option)
 {
-    return static_cast<int>(IntegerOption(text, option)) - 1;
+    return static_cast<int>(IntegerOptionIn(text, option, 1, kMaxReactants)) - 1;
 }
+
+// The ranges of the sweep panels: the start list pH (or pX) 0.0 to 13.0, the
+// end list 1.0 to 15.0, the fixed pH 0.1 to 14 and the largest total 0.1 to
+// 1000 mmol/l of the total-concentration list.
+constexpr double kLowestStart = 0, kHighestStart = 13;
+constexpr double kLowestEnd = 1, kHighestEnd = 15;
+constexpr double kLowestFixedPH = 0.1, kHighestFixedPH = 14;
+constexpr double kSmallestMaximum = 0.1, kLargestMaximum = 1000;
 
 struct SweepArgs {
     std::string file;
@@ -114,20 +123,20 @@ void runSweepCommand(const SweepArgs& args, const Context& context)
     std::string xColumn = "ph";
     if (!args.ph.empty()) {
         settings.kind = SweepKind::PH;
-        settings.from = NumberOption(args.ph[0], "--ph");
-        settings.to = NumberOption(args.ph[1], "--ph");
+        settings.from = NumberOptionIn(args.ph[0], "--ph", kLowestStart, kHighestStart);
+        settings.to = NumberOptionIn(args.ph[1], "--ph", kLowestEnd, kHighestEnd);
     } else if (!args.px.empty()) {
         settings.kind = SweepKind::PX;
         settings.varied = reactantIndex(args.px[0], "--px");
-        settings.from = NumberOption(args.px[1], "--px");
-        settings.to = NumberOption(args.px[2], "--px");
-        settings.fixedPH = NumberOption(args.atPH, "--at-ph");
+        settings.from = NumberOptionIn(args.px[1], "--px", kLowestStart, kHighestStart);
+        settings.to = NumberOptionIn(args.px[2], "--px", kLowestEnd, kHighestEnd);
+        settings.fixedPH = NumberOptionIn(args.atPH, "--at-ph", kLowestFixedPH, kHighestFixedPH);
         xColumn = "px";
     } else {
         settings.kind = SweepKind::Total;
         settings.varied = reactantIndex(args.total, "--total");
-        settings.maxTotalMmol = NumberOption(args.maximum, "--max");
-        settings.fixedPH = NumberOption(args.atPH, "--at-ph");
+        settings.maxTotalMmol = NumberOptionIn(args.maximum, "--max", kSmallestMaximum, kLargestMaximum);
+        settings.fixedPH = NumberOptionIn(args.atPH, "--at-ph", kLowestFixedPH, kHighestFixedPH);
         xColumn = "total_mmol_l";
     }
 
@@ -194,14 +203,15 @@ void RegisterSpeciesCommands(CLI::App& app, Context& context)
         "percentages of the basis reactant, concentrations (mol/l) or lg of concentrations");
     sweep->add_option("file", args->file, "Speciation system (.spc) or database record (.spd)")->required();
     auto* kind = sweep->add_option_group("sweep kind", "exactly one of --ph, --px, --total");
-    kind->add_option("--ph", args->ph, "pH sweep: FROM TO")->expected(2);
-    kind->add_option("--px", args->px, "pX sweep: REACTANT (number, 1-based) FROM TO, at --at-ph")->expected(3);
+    kind->add_option("--ph", args->ph, "pH sweep: FROM (0 to 13) TO (1 to 15)")->expected(2);
+    kind->add_option("--px", args->px, "pX sweep: REACTANT (number, 1-based) FROM (0 to 13) TO (1 to 15), at --at-ph")
+        ->expected(3);
     kind->add_option(
         "--total", args->total, "Total-concentration sweep of REACTANT (number) from 0 to --max, at --at-ph");
     kind->require_option(1);
-    sweep->add_option("--max", args->maximum, "Largest total of the total-concentration sweep, mmol/l")
+    sweep->add_option("--max", args->maximum, "Largest total of the total-concentration sweep, 0.1 to 1000 mmol/l")
         ->capture_default_str();
-    sweep->add_option("--at-ph", args->atPH, "Fixed pH of the pX and total-concentration sweeps")
+    sweep->add_option("--at-ph", args->atPH, "Fixed pH of the pX and total-concentration sweeps, 0.1 to 14")
         ->capture_default_str();
     sweep->add_option("--points", args->points, "Number of points: 101 or 201")
         ->check(CLI::IsMember({ 101, 201 }))
@@ -223,10 +233,10 @@ void RegisterSpeciesCommands(CLI::App& app, Context& context)
     auto* solve = species->add_subcommand("solve",
         "One point at a pH: free and complex concentrations and solid amounts (mol/l), and the solver's status");
     solve->add_option("file", solveArgs->file, "Speciation system (.spc)")->required();
-    solve->add_option("--ph", solveArgs->ph, "pH")->required();
+    solve->add_option("--ph", solveArgs->ph, "pH, 0 to 15")->required();
     solve->callback([solveArgs, &context] {
         SpeciationProfile profile = openSystem(solveArgs->file, context);
-        const double pH = NumberOption(solveArgs->ph, "--ph");
+        const double pH = NumberOptionIn(solveArgs->ph, "--ph", kLowestStart, kHighestEnd);
         SweepResults results;
         report(SolveAtPH(profile, pH, results), context);
         warnUnconverged(results, context);
@@ -258,7 +268,8 @@ void RegisterSpeciesCommands(CLI::App& app, Context& context)
         const auto text = ReadTextFile(importArgs->record);
     if (!text)
         Fail(text.error());
-    auto record = ImportDatabaseRecordFile(SplitLines(*text), std::filesystem::path(importArgs->record).filename().string());
+    auto record
+        = ImportDatabaseRecordFile(SplitLines(*text), std::filesystem::path(importArgs->record).filename().string());
     if (!record)
         Fail(record.error());
     const Status written = WriteDataFile(record.value().profile, importArgs->out);

@@ -46,10 +46,14 @@ void RegisterAirGas(CLI::App& welkin, Context& context)
     cmd->add_flag("--chlorinity", a->chlorinity, oxygen::ChlorinityHelp());
     cmd->add_option("--from", a->texts.start, "Start salinity or chlorinity, ‰")->capture_default_str();
     cmd->add_option("--to", a->texts.end, "End salinity or chlorinity, ‰")->capture_default_str();
-    cmd->add_option("--points,-n", a->texts.points, "Number of points 1..50, or \"single\"")->capture_default_str();
-    cmd->add_option("--temperature,-t", a->texts.temperature, "Temperature")->capture_default_str();
+    cmd->add_option("--points,-n", a->texts.points, "Number of points 1 to 50, or \"single\"")->capture_default_str();
+    cmd->add_option("--temperature,-t", a->texts.temperature,
+           "Temperature: -1 to 40 °C for O2 and N2, 0 to 40 °C for Ar and air (298.15 with --kelvin)")
+        ->capture_default_str();
     cmd->add_flag("--kelvin", a->kelvin, "Temperature in K instead of °C");
-    cmd->add_option("--pressure,-p", a->texts.pressure, "Total pressure")->capture_default_str();
+    cmd->add_option("--pressure,-p", a->texts.pressure,
+           "Total pressure: 0.75 to 2.5 bar, 570 to 1900 mm Hg, 76 to 253.3125 kPa (default: 1 atm)")
+        ->capture_default_str();
     cmd->add_option("--pressure-unit", a->pressureUnit, "bar (1 atm), mmhg or kpa")
         ->check(CLI::IsMember({ "bar", "mmhg", "kpa" }))
         ->capture_default_str();
@@ -58,7 +62,7 @@ void RegisterAirGas(CLI::App& welkin, Context& context)
         ->check(CLI::IsMember({ "mg", "ml", "umol" }))
         ->capture_default_str();
     cmd->add_flag("--show-components", a->components, "With air: also the N2, O2 and Ar parts, umol/kg");
-    cmd->callback([a, &context] {
+    cmd->callback([a, cmd, &context] {
         AirGasInputs in;
         static const std::map<std::string, Gas> kGases { { "O2", Gas::Oxygen }, { "N2", Gas::Nitrogen },
             { "Ar", Gas::Argon }, { "air", Gas::Air } };
@@ -69,6 +73,11 @@ void RegisterAirGas(CLI::App& welkin, Context& context)
         in.unit = kUnits.at(a->unit);
         AirGasTexts texts = a->texts;
         texts.points = PointsText(texts.points);
+        // Defaults in the units chosen: 25 °C as 298.15 K, one atmosphere as 760 mm Hg or 101.325 kPa.
+        if (in.kelvin && cmd->count("--temperature") == 0)
+            texts.temperature = FullPrecision(kKelvinOffset + 25);
+        if (cmd->count("--pressure") == 0)
+            texts.pressure = FullPrecision(oxygen::ReferenceUnitIn(in.pressureUnit));
         if (!a->mixture.empty()) {
             if (in.gas != Gas::Air)
                 Fail("--mixture needs --gas air");
@@ -77,7 +86,34 @@ void RegisterAirGas(CLI::App& welkin, Context& context)
             texts.oxygen = a->mixture[1];
             texts.argon = a->mixture[2];
         }
-        context.report(ValidateAirGasInputs(texts, in));
+        // The ranges of the window's checks (ValidateAirGasInputs), which puts
+        // its fallback in place of a number outside them; the tool refuses it.
+        const double top = in.chlorinity ? 22.1417 : 40;
+        NumberOptionIn(texts.start, "--from", 0, top);
+        NumberOptionIn(texts.end, "--to", 0, top);
+        const double offset = in.kelvin ? kKelvinOffset : 0;
+        const double lowest = in.gas == Gas::Oxygen || in.gas == Gas::Nitrogen ? -1 : 0;
+        NumberOptionIn(texts.temperature, "--temperature", lowest + offset, 40 + offset);
+        switch (in.pressureUnit) {
+        case gas::PressureUnit::Bar:
+            NumberOptionIn(texts.pressure, "--pressure", 0.75, 2.5);
+            break;
+        case gas::PressureUnit::MmHg:
+            NumberOptionIn(texts.pressure, "--pressure", 570, 1900);
+            break;
+        case gas::PressureUnit::KPa:
+            NumberOptionIn(texts.pressure, "--pressure", 76, 253.3125);
+            break;
+        }
+        NumberOptionIn(texts.humidity, "--humidity", 0, 100);
+        if (texts.points != kSinglePoint)
+            IntegerOptionIn(texts.points, "--points", 1, 50);
+        if (in.mixture)
+            for (const std::string* share : { &texts.nitrogen, &texts.oxygen, &texts.argon })
+                NumberOptionIn(*share, "--mixture", 0, 100);
+        const Messages checks = ValidateAirGasInputs(texts, in);
+        if (!checks.empty())
+            Fail(PlainText(checks.front()));
         auto typed = [](const std::string& text, float value) {
             return ParseDouble(text).valueOr(-1) == oxygen::Printable(value);
         };

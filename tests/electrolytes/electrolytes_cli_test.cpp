@@ -68,3 +68,53 @@ TEST(VeltraneElectrolytes, IonAndSeawater)
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.err, "veltrane: No data for selected ion Xx-\non background NaCl\n");
 }
+
+namespace {
+
+// A number outside its option's range is refused before any work, naming the
+// option and the range; nothing is printed on standard output.
+struct Refusal {
+    const char* arguments;
+    const char* message;
+};
+
+class ElectrolytesCliRefuses : public testing::TestWithParam<Refusal> { };
+
+TEST_P(ElectrolytesCliRefuses, NamingTheOptionAndItsRange)
+{
+    const Outcome run = runVeltrane(GetParam().arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "veltrane: " + std::string(GetParam().message) + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ElectrolytesCliRefuses,
+    testing::Values(Refusal { "electrolytes seawater Cl- --to 1e308", "--to: 1e308 is outside the range 0 to 50" },
+        Refusal { "electrolytes seawater Cl- --from -1", "--from: -1 is outside the range 0 to 50" },
+        Refusal { "electrolytes seawater HCO3- --chlorinity --to 30", "--to: 30 is outside the range 0 to 27.6" },
+        Refusal {
+            "electrolytes mean NaCl --points 1000000000", "--points: 1000000000 is outside the range 1 to 100000" },
+        Refusal { "electrolytes ion Cl- --points 0", "--points: 0 is outside the range 1 to 100000" },
+        Refusal { "electrolytes mean NaCl --from -1e308", "A concentration cannot be negative." }));
+
+// At the ends of the salinity range every ion of both seawater models has a
+// positive γ, so that lg γ is a number (HCO3- is the first to fail, near S = 80).
+class ElectrolytesCliSeawaterEdge : public testing::TestWithParam<const char*> { };
+
+TEST_P(ElectrolytesCliSeawaterEdge, GivesFiniteFigures)
+{
+    const Outcome run = runVeltrane(GetParam());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\t-0\t"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ions, ElectrolytesCliSeawaterEdge,
+    testing::Values("electrolytes seawater HCO3- --from 0 --to 50 --points 5",
+        "electrolytes seawater \"B(OH)4-\" --from 0 --to 50 --points 5",
+        "electrolytes seawater \"PO4 3-\" --chlorinity --from 0 --to 27.6 --points 5",
+        "electrolytes seawater \"Mg 2+\" --model ljp --from 0 --to 50 --points 5",
+        "electrolytes mean NaCl --from 0 --to 1e308 --points 5"));
+
+} // namespace

@@ -102,6 +102,49 @@ TEST(SpeciesCli, BadInputFailsWithAMessage)
     EXPECT_EQ(lg.err, "veltrane: lg_not_a_number.spc: Lg beta of constant a: 'N' is not a valid floating point value\n");
 }
 
+// A number outside its option's range is refused before any work, naming the
+// option and the range; nothing is printed on standard output.
+struct Refusal {
+    const char* arguments; // after the system file
+    const char* message;
+};
+
+class SpeciesCliRefuses : public testing::TestWithParam<Refusal> { };
+
+TEST_P(SpeciesCliRefuses, NamingTheOptionAndItsRange)
+{
+    const std::string arguments = GetParam().arguments;
+    const std::string command = arguments.rfind("solve", 0) == 0 ? "species solve " : "species sweep ";
+    const Outcome run = runVeltrane(
+        command + kExamples + "fluorite.spc " + arguments.substr(arguments.rfind("solve", 0) == 0 ? 6 : 0));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "veltrane: " + std::string(GetParam().message) + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, SpeciesCliRefuses,
+    testing::Values(Refusal { "--ph -1 12", "--ph: -1 is outside the range 0 to 13" },
+        Refusal { "--ph 2 1e308", "--ph: 1e308 is outside the range 1 to 15" },
+        Refusal { "--px 2 -1e308 12", "--px: -1e308 is outside the range 0 to 13" },
+        Refusal { "--px 4294967297 2 12", "--px: 4294967297 is outside the range 1 to 11" },
+        Refusal { "--total 2 --max 1e308", "--max: 1e308 is outside the range 0.1 to 1000" },
+        Refusal { "--total 2 --at-ph 0", "--at-ph: 0 is outside the range 0.1 to 14" },
+        Refusal { "--ph 2 12 --basis 0", "--basis: 0 is outside the range 1 to 11" },
+        Refusal { "solve --ph 16", "--ph: 16 is outside the range 0 to 15" },
+        Refusal { "solve --ph nan", "--ph: 'nan' is not a valid floating point value" }));
+
+// The ends of the ranges compute, every figure finite.
+TEST(SpeciesCli, EdgesOfTheRangesGiveFiniteFigures)
+{
+    for (const char* arguments : { "--ph 0 15", "--ph 13 15 --view lg", "--ph 0 1 --view conc",
+             "--px 2 0 15 --at-ph 14", "--total 1 --max 1000 --at-ph 0.1", "--total 2 --max 0.1 --at-ph 14" }) {
+        const Outcome run = runVeltrane("species sweep " + kExamples + "fluorite.spc " + arguments);
+        ASSERT_EQ(run.status, 0) << arguments << ": " << run.err;
+        EXPECT_EQ(run.out.find("nan"), std::string::npos) << arguments;
+        EXPECT_EQ(run.out.find("inf"), std::string::npos) << arguments;
+    }
+}
+
 // Each calculating species subcommand against its golden table; percentages
 // and concentrations near zero are compared to 1e-12 absolute.
 TEST(SpeciesCli, GoldenTables)

@@ -51,7 +51,7 @@ SweepResult<double> CalculateFluid(const FluidInputs& in)
     auto t = ReadEdit(in.temperature, msgs);
     if (!t)
         return out;
-    if (*t < -5 || *t > 50) {
+    if (!(*t >= kFluidLowestTemperature && *t <= kFluidHighestTemperature)) {
         msgs.push_back(Attention("Temperature must be from -5 to 50 degrees Celsium", false));
         out.writtenBack = "25";
         t = 25;

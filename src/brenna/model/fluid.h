@@ -31,6 +31,11 @@ struct FluidIon {
 //! The twelve ions in the order of the fluid tab (index = Ion).
 extern const std::array<FluidIon, kFluidIons> kFluidIonTable;
 
+//! The temperature range of the fluid calculation, °C; outside it the tab
+//! calculates at 25 °C with its message.
+inline constexpr double kFluidLowestTemperature = -5;
+inline constexpr double kFluidHighestTemperature = 50;
+
 //! The inputs of the fluid tab as typed (defaults are the tab's).
 struct FluidInputs {
     std::array<std::string, kFluidIons> ions; //!< mol/kg; defaults from kFluidIonTable
