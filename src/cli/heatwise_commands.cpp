@@ -237,6 +237,7 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
     auto cmp = std::make_shared<CompareArgs>();
     auto* cmpCmd = heatwise->add_subcommand("compare",
         "Fit every equation the points allow and rank them by AICc (also BIC) of the weighted lg K residuals");
+    cmpCmd->footer(kComparisonFormulas);
     cmpCmd->add_option("file", cmp->file, "lg K(T) data text: T, K   lg K   error in lg K per line")->required();
     cmpCmd->add_option("--weighting", cmp->weighting, "weighted (default) or unweighted least squares")
         ->check(CLI::IsMember({ "weighted", "unweighted" }));

@@ -63,10 +63,10 @@ std::string readingOf(const ComparedModel& best, const ComparedModel& second)
 } // namespace
 
 const char* const kComparisonFormulas
-    = "AICc = n*ln(SSR_w/n) + 2k + 2k(k+1)/(n-k-1); BIC = n*ln(SSR_w/n) + k*ln(n); SSR_w = sum of w*(lg K - fit)^2 "
-      "over the n points (w = 1 without weighting, the normalised sigma-weights with it); k counts every fitted "
-      "parameter of the equation, the non-linear ones included. The smallest AICc is the best; a difference below "
-      "2 does not tell two equations apart.";
+    = "AICc = n·ln(SSR_w/n) + 2k + 2k(k+1)/(n−k−1) and BIC = n·ln(SSR_w/n) + k·ln n, where "
+      "SSR_w = Σ w·(lg K − fit)² over the n points (w = 1 without weighting, the normalised "
+      "σ-weights with it) and k counts every fitted parameter of the equation, the non-linear ones included. "
+      "The smallest AICc is the best; a difference below 2 does not tell two equations apart.";
 
 double Aicc(double ssr, int n, int k)
 {
