@@ -109,6 +109,35 @@ TEST(ModelComparison, WaterRanksEveryEquationItCanFitByAicc)
     EXPECT_NE(c.reading.find("\u0394AICc = "), std::string::npos) << c.reading;
 }
 
+// Burnham & Anderson (2002): a ΔAICc below 2 does not tell two models apart;
+// a model with more parameters that ranks second is not supported.
+TEST(ModelComparison, ReadingOfTheBestTwo)
+{
+    struct Case {
+        Model best, second;
+        double delta;
+        const char* reading;
+    };
+    const Case cases[] = {
+        { Model::ClarkeGlew, Model::ExtendedClarkeGlew, 1.234,
+            "extended Clarke-Glew is not supported over Clarke-Glew: \u0394AICc = 1.23" },
+        { Model::ClarkeGlew, Model::ExtendedClarkeGlew, 7.5,
+            "extended Clarke-Glew is not supported over Clarke-Glew: \u0394AICc = 7.50" },
+        { Model::Dquant, Model::VantHoff, 0.281, "DQUANT and van 't Hoff are supported alike: \u0394AICc = 0.28" },
+        { Model::BlandamerRobertsonScott, Model::ExtendedIsobar, 8.5695,
+            "Blandamer-Robertson-Scott is supported over extended isobar: \u0394AICc = 8.57" },
+    };
+    for (const Case& c : cases) {
+        ComparedModel best, second;
+        best.model = c.best;
+        best.k = FittedParameterCount(c.best);
+        second.model = c.second;
+        second.k = FittedParameterCount(c.second);
+        second.deltaAicc = c.delta;
+        EXPECT_EQ(ComparisonReading(best, second), c.reading);
+    }
+}
+
 TEST(ModelComparison, FourPointsRankOnlyTheTwoParameterEquations)
 {
     const ModelComparison c = CompareModels(load("fixtures/water_ionization_four_points.txt"), Weighting::Weighted);

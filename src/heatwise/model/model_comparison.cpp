@@ -46,20 +46,6 @@ std::string deltaText(double delta)
     return FixedText(delta, 2);
 }
 
-std::string readingOf(const ComparedModel& best, const ComparedModel& second)
-{
-    const std::string b = ModelSentenceName(best.model);
-    const std::string s = ModelSentenceName(second.model);
-    const std::string delta = "\u0394AICc = " + deltaText(second.deltaAicc);
-    // Burnham & Anderson (2002): a difference below 2 gives no ground to
-    // prefer either model.
-    if (second.k > best.k)
-        return s + " is not supported over " + b + ": " + delta;
-    if (second.deltaAicc < 2.0)
-        return b + " and " + s + " are supported alike: " + delta;
-    return b + " is supported over " + s + ": " + delta;
-}
-
 } // namespace
 
 const char* const kComparisonFormulas
@@ -87,6 +73,20 @@ const char* ModelSentenceName(Model model)
     static const char* const names[] = { "van 't Hoff", "reaction isobar", "extended isobar", "Clarke-Glew",
         "extended Clarke-Glew", "DQUANT", "Valentiner", "Blandamer-Robertson-Scott" };
     return names[static_cast<int>(model)];
+}
+
+std::string ComparisonReading(const ComparedModel& best, const ComparedModel& second)
+{
+    const std::string b = ModelSentenceName(best.model);
+    const std::string s = ModelSentenceName(second.model);
+    const std::string delta = "\u0394AICc = " + deltaText(second.deltaAicc);
+    // Burnham & Anderson (2002): a difference below 2 gives no ground to
+    // prefer either model.
+    if (second.k > best.k)
+        return s + " is not supported over " + b + ": " + delta;
+    if (second.deltaAicc < 2.0)
+        return b + " and " + s + " are supported alike: " + delta;
+    return b + " is supported over " + s + ": " + delta;
 }
 
 int ModelComparison::rankedCount() const
@@ -156,7 +156,7 @@ ModelComparison CompareModels(const DataTable& table, Weighting weighting, long 
     if (!ranked.empty())
         ranked.front().best = true;
     if (ranked.size() >= 2)
-        out.reading = readingOf(ranked[0], ranked[1]);
+        out.reading = ComparisonReading(ranked[0], ranked[1]);
     out.models = std::move(ranked);
     for (ComparedModel& c : others)
         out.models.push_back(std::move(c));

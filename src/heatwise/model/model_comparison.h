@@ -51,6 +51,12 @@ struct ModelComparison {
 //! Name of an equation in a sentence ("van 't Hoff", "extended Clarke-Glew", …).
 const char* ModelSentenceName(Model model);
 
+//! The reading of the best two: "<second> is not supported over <best>" when
+//! the second has more parameters; else "<best> and <second> are supported
+//! alike" for ΔAICc < 2 and "<best> is supported over <second>" from 2 on;
+//! each followed by ": ΔAICc = " and the difference with two decimals.
+std::string ComparisonReading(const ComparedModel& best, const ComparedModel& second);
+
 //! Fits every equation to rows 1..n of `table` with `weighting`. An equation
 //! is ranked when n ≥ k + 2 (AICc needs n − k − 1 > 0) and its fit completes;
 //! each search stops after `fitLimit` straight-line fits (0: no limit).
