@@ -138,6 +138,16 @@ TEST(ModelComparison, ReadingOfTheBestTwo)
     }
 }
 
+TEST(ModelComparison, ASearchBrokenOffIsListedWithTheEquationsNotRanked)
+{
+    const ModelComparison c = CompareModels(load(kWater), Weighting::Weighted, 120);
+    const ComparedModel* valentiner = find(c, Model::Valentiner);
+    ASSERT_NE(valentiner, nullptr);
+    EXPECT_FALSE(valentiner->fitted);
+    EXPECT_EQ(valentiner->reason, "the search was stopped after 120 straight-line fits");
+    EXPECT_TRUE(find(c, Model::VantHoff)->fitted);
+}
+
 TEST(ModelComparison, FourPointsRankOnlyTheTwoParameterEquations)
 {
     const ModelComparison c = CompareModels(load("fixtures/water_ionization_four_points.txt"), Weighting::Weighted);

@@ -95,7 +95,7 @@ int ModelComparison::rankedCount() const
         std::count_if(models.begin(), models.end(), [](const ComparedModel& m) { return m.fitted; }));
 }
 
-ModelComparison CompareModels(const DataTable& table, Weighting weighting, long fitLimit)
+ModelComparison CompareModels(const DataTable& table, Weighting weighting, long fitLimit, SearchMonitor* monitor)
 {
     ModelComparison out;
     out.n = table.n;
@@ -116,6 +116,7 @@ ModelComparison CompareModels(const DataTable& table, Weighting weighting, long 
         calc.table = table;
         calc.weighting = weighting;
         calc.counter.setFitLimit(fitLimit);
+        calc.counter.setMonitor(monitor);
         const Outcome outcome = RunModel(c.model, calc);
         if (outcome == Outcome::Broken) {
             c.reason = "the search was stopped after " + std::to_string(calc.counter.count()) + " straight-line fits";

@@ -59,8 +59,10 @@ std::string ComparisonReading(const ComparedModel& best, const ComparedModel& se
 
 //! Fits every equation to rows 1..n of `table` with `weighting`. An equation
 //! is ranked when n ≥ k + 2 (AICc needs n − k − 1 > 0) and its fit completes;
-//! each search stops after `fitLimit` straight-line fits (0: no limit).
-ModelComparison CompareModels(const DataTable& table, Weighting weighting, long fitLimit = 1000000);
+//! each search stops after `fitLimit` straight-line fits (0: no limit) or when
+//! `monitor` (the progress window) asks it to.
+ModelComparison CompareModels(
+    const DataTable& table, Weighting weighting, long fitLimit = 1000000, SearchMonitor* monitor = nullptr);
 
 //! How AICc and BIC are computed, for the help text of the comparison.
 extern const char* const kComparisonFormulas;

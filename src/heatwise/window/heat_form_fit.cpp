@@ -314,7 +314,11 @@ void THeatForm::CompareBtnClick()
         ShowPlain("Heatwise", ToQString(TooFewPointsMessage(table->n)));
         return;
     }
-    const ModelComparison comparison = CompareModels(*table, weighting());
+    // The progress window counts the fits of every search and offers the break;
+    // a search broken off is listed with the equations not ranked.
+    m_progress->start();
+    const ModelComparison comparison = CompareModels(*table, weighting(), 0, m_progress);
+    m_progress->finish();
     if (!m_comparison)
         m_comparison = new ModelComparisonDialog(this);
     m_comparison->showComparison(comparison, *table);

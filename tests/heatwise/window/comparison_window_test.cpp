@@ -3,8 +3,6 @@
 // two and how AICc and BIC are computed.
 #include "heatwise_test_support.h"
 
-#include <QRadioButton>
-
 #include "heatwise/window/model_comparison_dialog.h"
 #include "support/golden_table.h"
 #include "support/veltrane_cli.h"
