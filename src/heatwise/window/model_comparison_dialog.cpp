@@ -9,6 +9,7 @@
 
 #include "common/model/number_text.h"
 #include "common/window/chart_view.h"
+#include "common/window/program_window.h"
 #include "common/window/widgets.h"
 #include "heatwise/window/heat_form.h"
 
@@ -57,6 +58,7 @@ ModelComparisonDialog::ModelComparisonDialog(QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    window::EnableTableCopy(*m_table);
     layout->addWidget(m_table, 1);
     m_reading = MakeLabel({}, this, "ComparisonReading");
     QFont bold = m_reading->font();
