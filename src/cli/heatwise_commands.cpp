@@ -16,6 +16,7 @@
 #include "common/model/constants.h"
 #include "common/model/number_parse.h"
 #include "common/model/text_file.h"
+#include "heatwise/model/model_comparison.h"
 #include "heatwise/model/prediction.h"
 #include "heatwise/model/q_test.h"
 #include "heatwise/model/report_texts.h"
@@ -224,6 +225,58 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
         t.columns = { "Q", "Q_crit", "doubtful", "row", "file_line", "T_K", "residual" };
         t.rows.push_back({ r.q, r.qCritical, std::string(r.doubtful ? "yes" : "no"), static_cast<long long>(r.row),
             static_cast<long long>(line), static_cast<double>(calc.table.at(r.row, kColT)), r.residual });
+        context.print(t);
+    });
+
+    struct CompareArgs {
+        std::string file;
+        std::string weighting = "weighted";
+        bool unweighted = false;
+        std::string maxFits = "1000000";
+    };
+    auto cmp = std::make_shared<CompareArgs>();
+    auto* cmpCmd = heatwise->add_subcommand("compare",
+        "Fit every equation the points allow and rank them by AICc (also BIC) of the weighted lg K residuals");
+    cmpCmd->footer(kComparisonFormulas);
+    cmpCmd->add_option("file", cmp->file, "lg K(T) data text: T, K   lg K   error in lg K per line")->required();
+    cmpCmd->add_option("--weighting", cmp->weighting, "weighted (default) or unweighted least squares")
+        ->check(CLI::IsMember({ "weighted", "unweighted" }));
+    cmpCmd->add_flag("--unweighted", cmp->unweighted, "Same as --weighting unweighted");
+    cmpCmd->add_option("--max-fits", cmp->maxFits, "Stop each search after this many straight-line fits")
+        ->capture_default_str();
+    cmpCmd->callback([cmp, &context] {
+        const auto text = ReadTextFile(cmp->file);
+        if (!text)
+            Fail(text.error());
+        const auto read = ReadDataText(*text, std::filesystem::path(cmp->file).filename().string());
+        if (!read)
+            Fail(read.error());
+        const long long limit = IntegerOption(cmp->maxFits, "--max-fits");
+        if (limit < 1)
+            Fail("--max-fits: must be at least 1");
+        const Weighting weighting
+            = cmp->unweighted || cmp->weighting == "unweighted" ? Weighting::NonWeighted : Weighting::Weighted;
+        const ModelComparison c = CompareModels(read->table, weighting, static_cast<long>(limit));
+        Table t;
+        t.columns = { "rank", "equation", "k", "S2", "sigma_regress_percent", "F", "SSR_w", "AICc", "dAICc", "BIC",
+            "lgK298", "sigma_lgK298", "dH_kJ", "sigma_dH", "dCp", "sigma_dCp", "best", "note" };
+        int rank = 0;
+        for (const ComparedModel& m : c.models) {
+            const std::string name = ModelShortName(m.model);
+            if (!m.fitted) {
+                std::vector<Cell> row(t.columns.size(), std::string());
+                row[1] = name;
+                row[2] = static_cast<long long>(m.k);
+                row.back() = "not fitted: " + m.reason;
+                t.rows.push_back(std::move(row));
+                continue;
+            }
+            t.rows.push_back({ static_cast<long long>(++rank), name, static_cast<long long>(m.k), optionalCell(m.s2),
+                optionalCell(m.sigmaRegress), optionalCell(m.f), m.ssrWeighted, m.aicc, m.deltaAicc, m.bic,
+                optionalCell(m.lgK298), optionalCell(m.sigmaLgK298), optionalCell(m.dH), optionalCell(m.sigmaDH),
+                optionalCell(m.dCp), optionalCell(m.sigmaDCp), std::string(m.best ? "*" : ""),
+                std::string(m.best ? c.reading : "") });
+        }
         context.print(t);
     });
 

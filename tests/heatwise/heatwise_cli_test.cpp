@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,36 @@ TEST(HeatwiseCli, PredictTableAndMessages)
     EXPECT_NE(none.err.find("Insufficient data to calculate"), std::string::npos) << none.err;
 }
 
+// The eight equations on the water data: seven ranked by rising AICc, the best
+// marked and carrying the reading, and extended Clarke-Glew, whose search finds
+// no minimum, listed last with the reason.
+TEST(HeatwiseCli, CompareRanksTheEightEquationsOfTheWaterData)
+{
+    const Outcome run = runVeltrane("heatwise compare " + kWater);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::vector<std::vector<std::string>> rows = veltrane::test::detail::tsvCells(run.out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0][0] + rows[0][1] + rows[0][2], "rankequationk");
+    rows.erase(rows.begin());
+    ASSERT_EQ(rows.size(), 8u) << run.out;
+    double previous = -1e300;
+    for (std::size_t i = 0; i < 7; ++i) {
+        ASSERT_EQ(rows[i].size(), 18u);
+        EXPECT_EQ(rows[i][0], std::to_string(i + 1));
+        const double aicc = std::stod(rows[i][7]);
+        EXPECT_LE(previous, aicc);
+        previous = aicc;
+        EXPECT_EQ(rows[i][16], i == 0 ? "*" : "");
+    }
+    EXPECT_NE(rows[0][17].find("\u0394AICc = "), std::string::npos);
+    EXPECT_EQ(rows[7][1], "ExtC-G");
+    EXPECT_NE(rows[7].back().find("not fitted: "), std::string::npos);
+    const Outcome unweighted = runVeltrane("heatwise compare " + kWater + " --unweighted");
+    ASSERT_EQ(unweighted.status, 0) << unweighted.err;
+    EXPECT_NE(unweighted.out, run.out);
+}
+
 // Each heatwise subcommand against its golden table. The per-point residuals
 // are differences of single-precision numbers: compared to 1e-9 absolute.
 TEST(HeatwiseCli, GoldenTables)
@@ -97,6 +128,7 @@ TEST(HeatwiseCli, GoldenTables)
             { "fit_clarke_glew", "heatwise fit " + kWater + " --model cg" },
             { "fit_van_t_hoff_points", "heatwise fit " + kWater + " --model vh --points",
                 { { "residual", { 1e-9, 1e-9 } } } },
+            { "compare_water", "heatwise compare " + kWater },
             { "qtest_outlier", "heatwise qtest fixtures/outlier.txt --model ri" },
             { "predict_water",
                 "heatwise predict --lgk298 -13.995 --dh 55.81 --sigma-lgk298 0.002 --sigma-dh 0.1 --from 0 --to 100 "

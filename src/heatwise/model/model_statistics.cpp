@@ -82,15 +82,9 @@ double ModelStatistics::sigmaOf(int j) const
     return std::sqrt(std::max(covariance[j][j], 0.0));
 }
 
-ModelStatistics FinalModelStatistics(
-    const DataTable& t, Weighting weighting, const std::vector<double>& p, const ModelBasis& basis)
+std::vector<double> LgKWeights(const DataTable& t, Weighting weighting)
 {
-    ModelStatistics s;
     const int n = t.n;
-    const int k = static_cast<int>(p.size());
-    s.n = n;
-    s.k = k;
-
     std::vector<double> w(n, 1.0);
     if (weighting == Weighting::Weighted) {
         double sMax = 0.0;
@@ -105,6 +99,19 @@ ModelStatistics FinalModelStatistics(
         for (double& v : w)
             v /= sum;
     }
+    return w;
+}
+
+ModelStatistics FinalModelStatistics(
+    const DataTable& t, Weighting weighting, const std::vector<double>& p, const ModelBasis& basis)
+{
+    ModelStatistics s;
+    const int n = t.n;
+    const int k = static_cast<int>(p.size());
+    s.n = n;
+    s.k = k;
+
+    const std::vector<double> w = LgKWeights(t, weighting);
 
     Matrix jtwj(k, std::vector<double>(k, 0.0));
     double sw = 0.0, swy = 0.0;

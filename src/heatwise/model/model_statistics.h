@@ -40,6 +40,10 @@ struct ModelStatistics {
     double sigmaOf(int j) const;
 };
 
+//! Weights of rows 1..n: 1 without weighting; the normalised σ-weights
+//! (s_max/σ_i)² / Σ (s_max/σ_j)² with it.
+std::vector<double> LgKWeights(const DataTable& table, Weighting weighting);
+
 //! Statistics of lg K fitted by Σ p_j·φ_j(T) over rows 1..n of the table (T in
 //! column 1, lg K in column 2, σ(lg K) in column 3). Weights: 1 without
 //! weighting; the normalised σ-weights (s_max/σ_i)² / Σ (s_max/σ_j)² with it.

@@ -342,10 +342,13 @@ QWidget* THeatForm::buildFitPage()
     auto* transfer = MakeButton("TransferBtn", "Transfer data", page);
     auto* qTest = MakeButton("QTestBtn", "Dixon-Q-test", page);
     auto* saveAll = MakeButton("SaveAllBtn", "Save all", page);
+    auto* compare = MakeButton("CompareBtn", "Compare models", page);
+    compare->setToolTip("Fit every equation the points allow and rank them by AICc");
     buttons->addWidget(saveStats, 0, 0);
     buttons->addWidget(transfer, 0, 1);
     buttons->addWidget(qTest, 1, 0);
     buttons->addWidget(saveAll, 1, 1);
+    buttons->addWidget(compare, 2, 0, 1, 2);
     middle->addLayout(buttons);
 
     m_pnStat = new QGroupBox("Statistics 3D graph", page);
@@ -418,6 +421,7 @@ QWidget* THeatForm::buildFitPage()
     connect(m_saveData, &QPushButton::clicked, this, [this] { SaveDataBtnClick(); });
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateParamBtnClick(); });
     connect(equation, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+    connect(compare, &QPushButton::clicked, this, [this] { CompareBtnClick(); });
     connect(m_rgModel, &QButtonGroup::idClicked, this, [this] { rg_modelClick(); });
     connect(m_rgMethod, &QButtonGroup::idClicked, this, [this] { rg_modelClick(); });
     connect(m_tempRadio, &QButtonGroup::idClicked, this, [this] { TempRadioGroupClick(); });

@@ -37,6 +37,7 @@ class Tfrm_3DG;
 namespace veltrane::heatwise {
 
 class EquationWindow;
+class ModelComparisonDialog;
 
 //! Fixes both axes of `chart` to its data with a margin of 4 %, so that the
 //! markers at the ends are drawn whole (no data: the axes follow the data).
@@ -94,6 +95,10 @@ public:
     void BitBtn5Click(); // "Save main graph"
     void BitBtn8Click(); // "Save residual graph"
     void SaveAllBtnClick(); // "Save all" of the fitting page
+    //! "Compare models": every equation the points allow, ranked by AICc.
+    void CompareBtnClick();
+    //! The comparison window (null before the first comparison).
+    ModelComparisonDialog* comparisonDialog() const { return m_comparison; }
 
     // Prediction page
     void CalculateKvTBtnClick(); // "Calculate"
@@ -142,6 +147,7 @@ private:
     TItterationsForm* m_progress = nullptr;
     EquationWindow* m_equations = nullptr;
     window::Tfrm_3DG* m_surface2 = nullptr;
+    ModelComparisonDialog* m_comparison = nullptr;
 
     // fitting page
     QButtonGroup* m_rgModel = nullptr;

@@ -27,10 +27,12 @@
 #include "common/window/string_grid.h"
 #include "common/window/user_dialogs.h"
 #include "common/window/widgets.h"
+#include "heatwise/model/model_comparison.h"
 #include "heatwise/model/temperature_models.h"
 #include "heatwise/model/transfer.h"
 #include "heatwise/window/equation_pictures.h"
 #include "heatwise/window/heat_form.h"
+#include "heatwise/window/model_comparison_dialog.h"
 #include "heatwise/window/progress_window.h"
 
 namespace veltrane::heatwise {
@@ -332,6 +334,27 @@ void THeatForm::drawFitCharts()
     m_statisticsChart->xySeries(kFastLineSeries4)->replace(zero);
     FitChartRanges(*m_lgKChart);
     FitChartRanges(*m_statisticsChart);
+}
+
+void THeatForm::CompareBtnClick()
+{
+    const auto table = readDataText();
+    if (!table)
+        return;
+    if (table->n <= 2) {
+        ShowPlain("Heatwise", ToQString(TooFewPointsMessage(table->n)));
+        return;
+    }
+    // The progress window counts the fits of every search and offers the break;
+    // a search broken off is listed with the equations not ranked.
+    m_progress->start();
+    const ModelComparison comparison = CompareModels(*table, weighting(), 0, m_progress);
+    m_progress->finish();
+    if (!m_comparison)
+        m_comparison = new ModelComparisonDialog(this);
+    m_comparison->showComparison(comparison, *table);
+    m_comparison->show();
+    m_comparison->raise();
 }
 
 void THeatForm::BitBtn9Click()

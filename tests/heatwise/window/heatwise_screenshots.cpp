@@ -8,6 +8,7 @@
 #include "common/window/surface_window.h"
 #include "common_window/screenshots.h"
 #include "heatwise/window/equation_pictures.h"
+#include "heatwise/window/model_comparison_dialog.h"
 #include "heatwise/window/progress_window.h"
 
 namespace veltrane::heatwise::testing {
@@ -45,6 +46,16 @@ TEST_F(HeatwiseScreenshots, EveryPage)
     click("Bb_stat");
     screenshots::Shoot(window->statisticsSurface(), "heatwise_3d_statistics");
     window->statisticsSurface().hide();
+}
+
+TEST_F(HeatwiseScreenshots, ModelComparison)
+{
+    showPage(1);
+    open(WaterData());
+    click("CompareBtn");
+    ASSERT_NE(window->comparisonDialog(), nullptr);
+    screenshots::Shoot(*window->comparisonDialog(), "heatwise_comparison");
+    window->comparisonDialog()->hide();
 }
 
 TEST_F(HeatwiseScreenshots, EquationPictures)
