@@ -1,0 +1,40 @@
+// Pictures of the main window of Proteon: the title page, every calculation
+// page after a calculation, the model comparison, and the About box (program
+// proteon_screenshots).
+#include <QMessageBox>
+
+#include "common_window/screenshots.h"
+#include "proteon_test_support.h"
+
+namespace veltrane::proteon::testing {
+namespace {
+
+class ProteonScreenshots : public ProteonWindowTest {
+protected:
+    void shoot(const QString& name) { screenshots::Shoot(*window, "proteon_" + name); }
+};
+
+TEST_F(ProteonScreenshots, EveryPage)
+{
+    QTest::qWait(300); // a few frames of the water animation
+    shoot("title");
+
+    showTab("ts_5");
+    click("BitBtn21");
+    shoot("pkw_calculated");
+    click("bb_cmpmodel");
+    auto* models = find<window::TickList>("clb_cmpmodel");
+    for (int i = 0; i < 4; ++i)
+        models->setTicked(i, true);
+    click("bb_compare5");
+    shoot("pkw_models_compared");
+}
+
+TEST_F(ProteonScreenshots, AboutBox)
+{
+    QMessageBox about(QMessageBox::Information, "About program", window::DisplayText(window->program().info().about));
+    screenshots::Shoot(about, "proteon_about");
+}
+
+} // namespace
+} // namespace veltrane::proteon::testing
