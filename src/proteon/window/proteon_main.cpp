@@ -22,6 +22,7 @@
 #include "common/window/widgets.h"
 #include "electrolytes/window/tab_controls.h"
 #include "proteon/window/pkw_page.h"
+#include "proteon/window/seawater_page.h"
 #include "veltrane/version.h"
 
 namespace veltrane::proteon {
@@ -115,10 +116,14 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     setCentralWidget(central);
 
     m_titlePage = buildTitlePage();
+    m_seawater = new SeawaterPage;
+    m_seawater->setObjectName("ts_3");
     m_pkw = new PkwPage;
     m_pkw->setObjectName("ts_5");
     m_tabs->addTab(m_titlePage, "Title");
+    m_tabs->addTab(m_seawater, "pK vs. salinity");
     m_tabs->addTab(m_pkw, "pKw and gamma H+ vs salinity");
+    connectSaving(m_seawater->saveButtons());
     connectSaving(m_pkw->saveButtons());
     connect(m_pkw->helpButton(), &QAbstractButton::clicked, this, [this] { HelpClick(); });
 
@@ -226,6 +231,7 @@ void Tfrm_main::loadData(const std::filesystem::path& dataFolder)
     }
     m_dataFile = *located;
     m_data = std::make_unique<AcidData>(std::move(*data));
+    m_seawater->setData(m_data.get());
 }
 
 void Tfrm_main::connectSaving(const SaveButtons& b)
@@ -239,6 +245,8 @@ void Tfrm_main::connectSaving(const SaveButtons& b)
 ChartView* Tfrm_main::activeChart() const
 {
     QWidget* page = m_tabs->currentWidget();
+    if (page == m_seawater)
+        return &m_seawater->chart();
     if (page == m_pkw)
         return &m_pkw->chart();
     return nullptr;
@@ -254,7 +262,11 @@ void Tfrm_main::saveTable(bool document)
     QStringList lines;
     QString columns;
     std::vector<QStringList> rows;
-    if (page == m_pkw) {
+    if (page == m_seawater) {
+        lines = m_seawater->tableHeaderLines(stamp, document);
+        columns = m_seawater->columnHeader();
+        rows = m_seawater->resultRows();
+    } else if (page == m_pkw) {
         lines = m_pkw->tableHeaderLines(stamp, document);
         columns = m_pkw->columnHeader(document);
         rows = m_pkw->resultRows();

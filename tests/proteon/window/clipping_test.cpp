@@ -75,6 +75,11 @@ protected:
 TEST_P(ClippingTest, EveryPageAndPanelShowsItsWholeTexts)
 {
     expectNothingClipped("title page");
+    showTab("ts_3");
+    expectNothingClipped("ts_3 organic");
+    choose("rg_io", 0);
+    click("BitBtn20");
+    expectNothingClipped("ts_3 inorganic");
     showTab("ts_5");
     expectNothingClipped("ts_5");
     click("bb_cmpmodel");

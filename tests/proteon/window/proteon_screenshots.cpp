@@ -19,6 +19,14 @@ TEST_F(ProteonScreenshots, EveryPage)
     QTest::qWait(300); // a few frames of the water animation
     shoot("title");
 
+    showTab("ts_3");
+    shoot("pk_organic_without_data");
+    choose("rg_io", 0);
+    pick("cb_ac_3", "Carbonic acid (Millero et al.,2002)");
+    type("ed_sl2_3", "45.00");
+    click("BitBtn20");
+    shoot("pk_calculated");
+
     showTab("ts_5");
     click("BitBtn21");
     shoot("pkw_calculated");
