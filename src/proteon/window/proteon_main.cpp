@@ -21,6 +21,7 @@
 #include "common/window/title_panels.h"
 #include "common/window/widgets.h"
 #include "electrolytes/window/tab_controls.h"
+#include "proteon/window/activity_page.h"
 #include "proteon/window/pkw_page.h"
 #include "proteon/window/seawater_page.h"
 #include "veltrane/version.h"
@@ -123,8 +124,12 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     m_tabs->addTab(m_titlePage, "Title");
     m_tabs->addTab(m_seawater, "pK vs. salinity");
     m_tabs->addTab(m_pkw, "pKw and gamma H+ vs salinity");
+    m_activity = new ActivityPage;
+    m_activity->setObjectName("ts_8");
+    m_tabs->addTab(m_activity, "Activity coefficient H+");
     connectSaving(m_seawater->saveButtons());
     connectSaving(m_pkw->saveButtons());
+    connectSaving(m_activity->saveButtons());
     connect(m_pkw->helpButton(), &QAbstractButton::clicked, this, [this] { HelpClick(); });
 
     auto* group = new QButtonGroup(this);
@@ -232,6 +237,7 @@ void Tfrm_main::loadData(const std::filesystem::path& dataFolder)
     m_dataFile = *located;
     m_data = std::make_unique<AcidData>(std::move(*data));
     m_seawater->setData(m_data.get());
+    m_activity->setData(m_data.get());
 }
 
 void Tfrm_main::connectSaving(const SaveButtons& b)
@@ -249,6 +255,8 @@ ChartView* Tfrm_main::activeChart() const
         return &m_seawater->chart();
     if (page == m_pkw)
         return &m_pkw->chart();
+    if (page == m_activity)
+        return &m_activity->chart();
     return nullptr;
 }
 
@@ -266,6 +274,10 @@ void Tfrm_main::saveTable(bool document)
         lines = m_seawater->tableHeaderLines(stamp, document);
         columns = m_seawater->columnHeader();
         rows = m_seawater->resultRows();
+    } else if (page == m_activity) {
+        lines = m_activity->tableHeaderLines(stamp);
+        columns = m_activity->columnHeader();
+        rows = m_activity->resultRows();
     } else if (page == m_pkw) {
         lines = m_pkw->tableHeaderLines(stamp, document);
         columns = m_pkw->columnHeader(document);

@@ -24,6 +24,7 @@ struct SaveButtons;
 
 namespace veltrane::proteon {
 
+class ActivityPage;
 class PkwPage;
 class SeawaterPage;
 
@@ -39,6 +40,7 @@ public:
     window::DynamicDisplay& animation() const { return *m_animation; }
     SeawaterPage& seawaterPage() const { return *m_seawater; }
     PkwPage& pkwPage() const { return *m_pkw; }
+    ActivityPage& activityPage() const { return *m_activity; }
     window::ProgramWindow& program() { return m_program; }
     //! The data file read at start (empty when none was read).
     const std::filesystem::path& dataFile() const { return m_dataFile; }
@@ -72,6 +74,7 @@ private:
     window::DynamicDisplay* m_animation = nullptr;
     SeawaterPage* m_seawater = nullptr;
     PkwPage* m_pkw = nullptr;
+    ActivityPage* m_activity = nullptr;
     std::filesystem::path m_dataFile;
     std::unique_ptr<AcidData> m_data;
 };

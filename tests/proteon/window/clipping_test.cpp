@@ -84,6 +84,8 @@ TEST_P(ClippingTest, EveryPageAndPanelShowsItsWholeTexts)
     expectNothingClipped("ts_5");
     click("bb_cmpmodel");
     expectNothingClipped("model comparison panel");
+    showTab("ts_8");
+    expectNothingClipped("ts_8");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ClippingTest, ::testing::Values(1.0, 1.25));

@@ -36,6 +36,10 @@ TEST_F(ProteonScreenshots, EveryPage)
         models->setTicked(i, true);
     click("bb_compare5");
     shoot("pkw_models_compared");
+
+    showTab("ts_8");
+    click("BitBtn22");
+    shoot("gamma_h_calculated");
 }
 
 TEST_F(ProteonScreenshots, AboutBox)
