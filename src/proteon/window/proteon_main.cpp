@@ -21,6 +21,7 @@
 #include "common/window/title_panels.h"
 #include "common/window/widgets.h"
 #include "electrolytes/window/tab_controls.h"
+#include "proteon/window/acid_page.h"
 #include "proteon/window/activity_page.h"
 #include "proteon/window/pkw_page.h"
 #include "proteon/window/seawater_page.h"
@@ -127,9 +128,13 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     m_activity = new ActivityPage;
     m_activity->setObjectName("ts_8");
     m_tabs->addTab(m_activity, "Activity coefficient H+");
+    m_acid = new AcidPage;
+    m_acid->setObjectName("ts_1");
+    m_tabs->addTab(m_acid, "Acid dissociation");
     connectSaving(m_seawater->saveButtons());
     connectSaving(m_pkw->saveButtons());
     connectSaving(m_activity->saveButtons());
+    connectSaving(m_acid->saveButtons());
     connect(m_pkw->helpButton(), &QAbstractButton::clicked, this, [this] { HelpClick(); });
 
     auto* group = new QButtonGroup(this);
@@ -238,6 +243,7 @@ void Tfrm_main::loadData(const std::filesystem::path& dataFolder)
     m_data = std::make_unique<AcidData>(std::move(*data));
     m_seawater->setData(m_data.get());
     m_activity->setData(m_data.get());
+    m_acid->setData(m_data.get());
 }
 
 void Tfrm_main::connectSaving(const SaveButtons& b)
@@ -257,6 +263,8 @@ ChartView* Tfrm_main::activeChart() const
         return &m_pkw->chart();
     if (page == m_activity)
         return &m_activity->chart();
+    if (page == m_acid)
+        return &m_acid->chart();
     return nullptr;
 }
 
@@ -274,6 +282,10 @@ void Tfrm_main::saveTable(bool document)
         lines = m_seawater->tableHeaderLines(stamp, document);
         columns = m_seawater->columnHeader();
         rows = m_seawater->resultRows();
+    } else if (page == m_acid) {
+        lines = m_acid->tableHeaderLines(stamp);
+        columns = m_acid->columnHeader();
+        rows = m_acid->resultRows();
     } else if (page == m_activity) {
         lines = m_activity->tableHeaderLines(stamp);
         columns = m_activity->columnHeader();

@@ -24,6 +24,7 @@ struct SaveButtons;
 
 namespace veltrane::proteon {
 
+class AcidPage;
 class ActivityPage;
 class PkwPage;
 class SeawaterPage;
@@ -41,6 +42,7 @@ public:
     SeawaterPage& seawaterPage() const { return *m_seawater; }
     PkwPage& pkwPage() const { return *m_pkw; }
     ActivityPage& activityPage() const { return *m_activity; }
+    AcidPage& acidPage() const { return *m_acid; }
     window::ProgramWindow& program() { return m_program; }
     //! The data file read at start (empty when none was read).
     const std::filesystem::path& dataFile() const { return m_dataFile; }
@@ -75,6 +77,7 @@ private:
     SeawaterPage* m_seawater = nullptr;
     PkwPage* m_pkw = nullptr;
     ActivityPage* m_activity = nullptr;
+    AcidPage* m_acid = nullptr;
     std::filesystem::path m_dataFile;
     std::unique_ptr<AcidData> m_data;
 };

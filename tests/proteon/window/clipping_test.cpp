@@ -86,6 +86,10 @@ TEST_P(ClippingTest, EveryPageAndPanelShowsItsWholeTexts)
     expectNothingClipped("model comparison panel");
     showTab("ts_8");
     expectNothingClipped("ts_8");
+    showTab("ts_1");
+    expectNothingClipped("ts_1");
+    click("bb_cmpacids");
+    expectNothingClipped("compare acids panel");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ClippingTest, ::testing::Values(1.0, 1.25));

@@ -40,6 +40,16 @@ TEST_F(ProteonScreenshots, EveryPage)
     showTab("ts_8");
     click("BitBtn22");
     shoot("gamma_h_calculated");
+
+    showTab("ts_1");
+    click("BitBtn23");
+    shoot("acid_calculated");
+    click("bb_cmpacids");
+    auto* acids = find<window::TickList>("clb_1");
+    for (int i = 0; i < 5; ++i)
+        acids->setTicked(i, true);
+    click("bb_compare1");
+    shoot("acids_compared");
 }
 
 TEST_F(ProteonScreenshots, AboutBox)
