@@ -25,6 +25,7 @@
 #include "proteon/window/activity_page.h"
 #include "proteon/window/pkw_page.h"
 #include "proteon/window/seawater_page.h"
+#include "proteon/window/weak_page.h"
 #include "veltrane/version.h"
 
 namespace veltrane::proteon {
@@ -131,6 +132,9 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     m_acid = new AcidPage;
     m_acid->setObjectName("ts_1");
     m_tabs->addTab(m_acid, "Acid dissociation");
+    m_weak = new WeakPage;
+    m_weak->setObjectName("ts_6");
+    m_tabs->addTab(m_weak, "Weak complexation");
     connectSaving(m_seawater->saveButtons());
     connectSaving(m_pkw->saveButtons());
     connectSaving(m_activity->saveButtons());
@@ -244,6 +248,7 @@ void Tfrm_main::loadData(const std::filesystem::path& dataFolder)
     m_seawater->setData(m_data.get());
     m_activity->setData(m_data.get());
     m_acid->setData(m_data.get());
+    m_weak->setData(m_data.get());
 }
 
 void Tfrm_main::connectSaving(const SaveButtons& b)

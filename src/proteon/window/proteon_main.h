@@ -28,6 +28,7 @@ class AcidPage;
 class ActivityPage;
 class PkwPage;
 class SeawaterPage;
+class WeakPage;
 
 class Tfrm_main : public QMainWindow {
 public:
@@ -78,6 +79,7 @@ private:
     PkwPage* m_pkw = nullptr;
     ActivityPage* m_activity = nullptr;
     AcidPage* m_acid = nullptr;
+    WeakPage* m_weak = nullptr;
     std::filesystem::path m_dataFile;
     std::unique_ptr<AcidData> m_data;
 };

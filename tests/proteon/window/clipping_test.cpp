@@ -90,6 +90,8 @@ TEST_P(ClippingTest, EveryPageAndPanelShowsItsWholeTexts)
     expectNothingClipped("ts_1");
     click("bb_cmpacids");
     expectNothingClipped("compare acids panel");
+    showTab("ts_6");
+    expectNothingClipped("ts_6");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ClippingTest, ::testing::Values(1.0, 1.25));

@@ -50,6 +50,12 @@ TEST_F(ProteonScreenshots, EveryPage)
         acids->setTicked(i, true);
     click("bb_compare1");
     shoot("acids_compared");
+
+    showTab("ts_6");
+    recorder.queueAnswer(true);
+    click("bb_example");
+    click("bb_calc");
+    shoot("weak_oxalate_example");
 }
 
 TEST_F(ProteonScreenshots, AboutBox)
