@@ -270,6 +270,8 @@ ChartView* Tfrm_main::activeChart() const
         return &m_activity->chart();
     if (page == m_acid)
         return &m_acid->chart();
+    if (page == m_weak)
+        return &m_weak->acidChart();
     return nullptr;
 }
 
@@ -287,6 +289,10 @@ void Tfrm_main::saveTable(bool document)
         lines = m_seawater->tableHeaderLines(stamp, document);
         columns = m_seawater->columnHeader();
         rows = m_seawater->resultRows();
+    } else if (page == m_weak) {
+        // the acid species chart as a table: its own header block, no blank line
+        saving.saveTable(m_weak->speciesTableRows(), HeaderText(m_weak->speciesTableHeader(stamp), saving.mode()));
+        return;
     } else if (page == m_acid) {
         lines = m_acid->tableHeaderLines(stamp);
         columns = m_acid->columnHeader();

@@ -145,6 +145,7 @@ void WeakPage::setData(const AcidData* data)
 
 void WeakPage::clearResults()
 {
+    m_result = WeakResult {};
     m_quiet = true;
     ClearCells(*m_apparent);
     SetRow(*m_apparent, 0, Captions("lgB", "*"));
@@ -230,11 +231,42 @@ void WeakPage::CalculateClick()
         return;
     m_background->setText(ToQString(PlainText(result->background)));
     clearResults();
+    m_result = *result;
     for (std::size_t j = 0; j < 4; ++j)
         if (const auto& v = result->apparentLgBeta[j]; v && std::isfinite(*v))
             SetCell(*m_apparent, static_cast<int>(j), 1, ToQString(FixedText(*v, 3)));
     drawSpecies(*m_acidChart, result->acidSpecies, result->pH);
     drawSpecies(*m_complexChart, result->complexSpecies, result->pH);
+}
+
+QStringList WeakPage::speciesTableHeader(const QString& stamp) const
+{
+    QStringList values;
+    for (int c = 0; c < 4; ++c) {
+        const QString v = Cell(*m_overall, c, 1).trimmed();
+        values << (v.isEmpty() ? "-" : v);
+    }
+    QStringList columns { "pH" };
+    for (const SpeciesSeries& s : m_result.acidSpecies)
+        columns << ToQString(s.name);
+    return { "Acid dissociation and weak complexation with background ions at 298 K", m_acids->currentText() + " acid",
+        " acid protonation lgB constant:", Captions("lgB").join('\t'), values.join('\t'),
+        "Number of points for calculation: " + m_points->currentText(), "File was created: " + stamp,
+        "\tSpecies molar fraction", columns.join('\t') };
+}
+
+std::vector<QStringList> WeakPage::speciesTableRows() const
+{
+    std::vector<QStringList> rows;
+    const int points = electrolytes::ChosenPoints(*m_points) - 2;
+    for (int k = 0; k < points && k < static_cast<int>(m_result.pH.size()); ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        QStringList row { ToQString(FixedText(m_result.pH[i], 3)) };
+        for (const SpeciesSeries& s : m_result.acidSpecies)
+            row << (i < s.alpha.size() && std::isfinite(s.alpha[i]) ? ToQString(FixedText(s.alpha[i], 3)) : QString());
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 void WeakPage::ExampleClick()

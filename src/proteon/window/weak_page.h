@@ -34,6 +34,11 @@ public:
     void ExampleClick();
 
     window::ChartView& acidChart() const { return *m_acidChart; }
+    //! "Save graph as table" of the acid species chart: the header lines, the
+    //! column line ("pH" and the series titles) and the first N − 2 pH points
+    //! with 3 fixed decimals.
+    QStringList speciesTableHeader(const QString& stamp) const;
+    std::vector<QStringList> speciesTableRows() const;
     window::ChartView& complexChart() const { return *m_complexChart; }
 
 private:
@@ -43,6 +48,7 @@ private:
     void drawSpecies(
         window::ChartView& chart, const std::vector<SpeciesSeries>& species, const std::vector<double>& pH);
 
+    WeakResult m_result; // the last calculation, kept for saving
     const AcidData* m_data = nullptr;
     bool m_quiet = false;
     QLabel* m_heading = nullptr;
