@@ -119,8 +119,15 @@ void SeawaterPage::build()
         setTitles();
         inputsChanged();
     });
-    for (QLineEdit* e : { m_temperature, m_from, m_to })
-        connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
+    connect(m_temperature, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
+    for (QLineEdit* e : { m_from, m_to })
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            // the lower end of an organic acid's range is checked as it is typed
+            if (organic() && !base())
+                if (auto warning = OrganicSalinityFieldCheck(electrolytes::EditValue(*m_from), chlorinity()))
+                    ShowModelMessage(*warning);
+            inputsChanged();
+        });
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
     connect(m_list, &QComboBox::currentTextChanged, this, [this] {
         setTitles();

@@ -124,6 +124,14 @@ TEST_F(SeawaterPageTest, ChlorinityAboveTheRangeOfBoricAcidResetsTheFields)
     EXPECT_EQ(points("Chart1", 0), 0);
 }
 
+TEST_F(SeawaterPageTest, OrganicAcidRangeAboveFiftyIsWarnedAsTyped)
+{
+    type("ed_sl1_3", "60");
+    ASSERT_FALSE(recorder.messages().empty());
+    EXPECT_EQ(recorder.last().caption, "ATTENTION!");
+    EXPECT_EQ(recorder.last().text, "The used limit of salinity range is 0 - 50.000‰");
+}
+
 TEST_F(SeawaterPageTest, BasesGiveOneLgKColumn)
 {
     choose("rg_io", 0);
