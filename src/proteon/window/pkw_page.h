@@ -1,0 +1,83 @@
+#pragma once
+// The page "pKw and gamma H+ vs salinity" (ts_5): pKw of sea water by one of
+// four models and the H+ activity coefficient over a salinity or chlorinity
+// range, and the comparison of the models.
+
+#include <QWidget>
+
+#include "electrolytes/window/tab_controls.h"
+#include "proteon/model/hydrogen_activity.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTableWidget;
+
+namespace veltrane::window {
+class ChartView;
+class TickList;
+} // namespace veltrane::window
+
+namespace veltrane::proteon {
+
+class PkwPage : public QWidget {
+public:
+    explicit PkwPage(QWidget* parent = nullptr);
+
+    bool chlorinity() const;
+    //! Writes the value column from the range and the number of points and
+    //! empties the other columns.
+    void fillValueColumn();
+    void CalculateClick();
+    //! "Compare models and experimental data" opens the panel with the model list.
+    void CompareModelsClick();
+    void CompareClick();
+    void CloseClick();
+    void InformationClick();
+
+    window::ChartView& chart() const { return *m_chart; }
+    QTableWidget& grid() const { return *m_grid; }
+    const electrolytes::SaveButtons& saveButtons() const { return m_save; }
+    QAbstractButton* helpButton() const { return m_help; }
+    //! The header lines of a saved table (`document`: those of a "Save all" document).
+    QStringList tableHeaderLines(const QString& stamp, bool document) const;
+    QString columnHeader(bool document) const;
+    //! The result rows as saved.
+    std::vector<QStringList> resultRows() const;
+
+private:
+    void build();
+    void inputsChanged();
+    void setTitles();
+    void temperatureChanged();
+    void rangeFieldChanged(QLineEdit* field);
+    std::vector<std::string> valueTexts() const;
+    QList<QPointF> points(const std::vector<PkwRow>& rows) const;
+
+    bool m_quiet = false;
+    electrolytes::ChoiceGroup* m_model = nullptr;
+    QAbstractButton* m_help = nullptr;
+    QLineEdit* m_temperature = nullptr;
+    QScrollBar* m_temperatureBar = nullptr;
+    electrolytes::ChoiceGroup* m_scale = nullptr;
+    QLineEdit* m_from = nullptr;
+    QLineEdit* m_to = nullptr;
+    electrolytes::ChoiceGroup* m_plot = nullptr;
+    QComboBox* m_points = nullptr;
+    QPushButton* m_calculate = nullptr;
+    QPushButton* m_compareModels = nullptr;
+    QWidget* m_comparePanel = nullptr;
+    window::TickList* m_compareList = nullptr;
+    QPushButton* m_compare = nullptr;
+    QPushButton* m_close = nullptr;
+    electrolytes::SaveButtons m_save;
+    QLabel* m_heading = nullptr;
+    QLabel* m_readX = nullptr;
+    QLabel* m_readY = nullptr;
+    window::ChartView* m_chart = nullptr;
+    QTableWidget* m_grid = nullptr;
+};
+
+} // namespace veltrane::proteon

@@ -1,0 +1,86 @@
+#pragma once
+// The page "pK vs. salinity" (ts_3): the constants of an acid or base in sea
+// water over a salinity or chlorinity range — the inorganic acids and bases from
+// the equations built into the program, the organic ones (and the inorganic
+// acids of the data file) from the salinity coefficients of AB_input.txt.
+
+#include <QWidget>
+
+#include "electrolytes/window/tab_controls.h"
+#include "proteon/model/acid_data.h"
+#include "proteon/model/constant_conversion.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace veltrane::window {
+class ChartView;
+}
+
+namespace veltrane::proteon {
+
+class SeawaterPage : public QWidget {
+public:
+    explicit SeawaterPage(QWidget* parent = nullptr);
+
+    //! The data file (nullptr: only the built-in equations); fills the list.
+    void setData(const AcidData* data);
+    bool organic() const;
+    bool base() const;
+    bool chlorinity() const;
+    ConstantForm form() const;
+    //! The protolyte type changed: the list of acids or bases.
+    void FillList();
+    //! Writes the value column (one decimal, a caption row) and empties the rest.
+    void fillValueColumn();
+    void CalculateClick();
+
+    window::ChartView& chart() const { return *m_chart; }
+    QTableWidget& grid() const { return *m_grid; }
+    const electrolytes::SaveButtons& saveButtons() const { return m_save; }
+    QStringList tableHeaderLines(const QString& stamp, bool document) const;
+    //! The caption row of the table, TAB-separated.
+    QString columnHeader() const;
+    //! The value rows of the table as saved.
+    std::vector<QStringList> resultRows() const;
+
+private:
+    void build();
+    void inputsChanged();
+    void setTitles();
+    std::vector<std::string> valueTexts() const;
+    void writeConstants(
+        const std::array<double, 3>& atZero, const std::vector<std::array<double, 4>>& rows, int constants);
+
+    const AcidData* m_data = nullptr;
+    AcidData m_noData;
+    bool m_quiet = false;
+    bool m_scaleChosen = false; // the caption of the value column follows the choice once one was made
+
+    QLabel* m_heading = nullptr;
+    electrolytes::ChoiceGroup* m_io = nullptr;
+    electrolytes::ChoiceGroup* m_kind = nullptr;
+    electrolytes::ChoiceGroup* m_ctype = nullptr;
+    electrolytes::ChoiceGroup* m_direct = nullptr;
+    QLineEdit* m_temperature = nullptr;
+    electrolytes::ChoiceGroup* m_scale = nullptr;
+    QLineEdit* m_from = nullptr;
+    QLineEdit* m_to = nullptr;
+    QComboBox* m_points = nullptr;
+    electrolytes::ChoiceGroup* m_plot = nullptr;
+    QComboBox* m_list = nullptr;
+    QLabel* m_noDataLabel = nullptr;
+    QLabel* m_constantsLabel = nullptr;
+    QTableWidget* m_constants = nullptr;
+    QPushButton* m_calculate = nullptr;
+    electrolytes::SaveButtons m_save;
+    QLabel* m_readX = nullptr;
+    QLabel* m_readY = nullptr;
+    window::ChartView* m_chart = nullptr;
+    QTableWidget* m_grid = nullptr;
+};
+
+} // namespace veltrane::proteon

@@ -1,0 +1,69 @@
+#pragma once
+// The page "Weak complexation" (ts_6): apparent protonation constants of an
+// acid that forms weak complexes with the background cation, and the species
+// distributions against pH without and with the complexes.
+
+#include <QWidget>
+
+#include "electrolytes/window/tab_controls.h"
+#include "proteon/model/acid_data.h"
+#include "proteon/model/weak_complexation.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace veltrane::window {
+class ChartView;
+}
+
+namespace veltrane::proteon {
+
+class WeakPage : public QWidget {
+public:
+    explicit WeakPage(QWidget* parent = nullptr);
+
+    //! The data file (nullptr: only typed constants); fills the acid list.
+    void setData(const AcidData* data);
+    //! An acid chosen: its overall protonation constants into `Overall`.
+    void AcidChanged();
+    void CalculateClick();
+    //! "Use example": the oxalate example after a yes.
+    void ExampleClick();
+
+    window::ChartView& acidChart() const { return *m_acidChart; }
+    //! "Save graph as table" of the acid species chart: the header lines, the
+    //! column line ("pH" and the series titles) and the first N − 2 pH points
+    //! with 3 fixed decimals.
+    QStringList speciesTableHeader(const QString& stamp) const;
+    std::vector<QStringList> speciesTableRows() const;
+    window::ChartView& complexChart() const { return *m_complexChart; }
+
+private:
+    void build();
+    void clearResults();
+    OptionalConstants readRow(const QTableWidget& grid) const;
+    void drawSpecies(
+        window::ChartView& chart, const std::vector<SpeciesSeries>& species, const std::vector<double>& pH);
+
+    WeakResult m_result; // the last calculation, kept for saving
+    const AcidData* m_data = nullptr;
+    bool m_quiet = false;
+    QLabel* m_heading = nullptr;
+    QComboBox* m_acids = nullptr;
+    QLineEdit* m_background = nullptr;
+    QTableWidget* m_overall = nullptr;
+    QTableWidget* m_complexes = nullptr;
+    QTableWidget* m_apparent = nullptr;
+    QLineEdit* m_pHMin = nullptr;
+    QLineEdit* m_pHMax = nullptr;
+    QComboBox* m_points = nullptr;
+    QPushButton* m_calculate = nullptr;
+    QPushButton* m_example = nullptr;
+    window::ChartView* m_acidChart = nullptr;
+    window::ChartView* m_complexChart = nullptr;
+};
+
+} // namespace veltrane::proteon
