@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -10,7 +11,10 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "common/window/messages.h"
@@ -117,6 +121,28 @@ TEST_F(Program, MissingHelpPageOrDataFileIsNamed)
         << m_messages.last().text.toStdString();
     EXPECT_FALSE(m_program.openDataFile("no_such_file.txt"));
     EXPECT_TRUE(m_messages.last().text.contains("no_such_file.txt"));
+}
+
+TEST_F(Program, TheHelpViewerShowsAPageAndFollowsItsLinks)
+{
+    QTemporaryDir folder;
+    auto write = [&](const QString& name, const QByteArray& html) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+    };
+    write("demo.html", "<html><body><h1>Demo help</h1><p><a href=\"tool.html\">The tool</a></p></body></html>");
+    write("tool.html", "<html><body><h1>The veltrane tool</h1></body></html>");
+    auto* viewer = qobject_cast<QTextBrowser*>(m_program.showHelpViewer(folder.filePath("demo.html")));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), "Demo program - Help");
+    EXPECT_TRUE(viewer->toPlainText().contains("Demo help"));
+    viewer->setSource(QUrl("tool.html"));
+    EXPECT_TRUE(viewer->toPlainText().contains("The veltrane tool"));
+    // One viewer: a second page replaces the first.
+    EXPECT_EQ(m_program.showHelpViewer(folder.filePath("demo.html")), viewer);
+    EXPECT_TRUE(viewer->toPlainText().contains("Demo help"));
 }
 
 TEST_F(Program, NothingFoundOnThePathIsSaid)

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
 
@@ -335,11 +336,35 @@ bool ProgramWindow::openDataFile(const QString& path)
 bool ProgramWindow::showHelp()
 {
     const QString page = HelpPagePath(m_info.name);
-    if (!QFileInfo(page).isFile() && !m_info.help.isEmpty()) {
-        ShowPlain(m_info.caption + QStringLiteral(" - Help"), m_info.help);
-        return true;
+    if (!QFileInfo(page).isFile()) {
+        if (!m_info.help.isEmpty()) {
+            ShowPlain(m_info.caption + QStringLiteral(" - Help"), m_info.help);
+            return true;
+        }
+        return OpenDocumentFile(page); // names the missing page
     }
-    return OpenDocumentFile(page);
+    // The desktop's browser; without one, the program's own viewer.
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath())))
+        return true;
+    return showHelpViewer(page) != nullptr;
+}
+
+QWidget* ProgramWindow::showHelpViewer(const QString& page)
+{
+    auto* viewer = m_window.findChild<QTextBrowser*>(QStringLiteral("HelpViewer"));
+    if (!viewer) {
+        viewer = new QTextBrowser(&m_window);
+        viewer->setObjectName(QStringLiteral("HelpViewer"));
+        viewer->setWindowFlag(Qt::Window);
+        viewer->setWindowTitle(m_info.caption + QStringLiteral(" - Help"));
+        viewer->setOpenLinks(true);
+        viewer->setOpenExternalLinks(true);
+        viewer->resize(760, 560);
+    }
+    viewer->setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    viewer->show();
+    viewer->raise();
+    return viewer;
 }
 
 void ProgramWindow::showAbout()

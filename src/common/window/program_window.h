@@ -146,6 +146,9 @@ public:
     bool startTextEditor(const QString& file = {});
     bool openDataFile(const QString& path);
     bool showHelp();
+    //! The program's own help viewer on `page` (links between the pages
+    //! followed), used when no program of the desktop opens the page.
+    QWidget* showHelpViewer(const QString& page);
     void showAbout();
 
     //! An information box with the program's caption.
