@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/model/text_file.h"
+#include "species/model/database_record.h"
 #include "species/model/spc_file.h"
 #include "species_test_support.h"
 
@@ -163,6 +164,22 @@ TEST(SpcFile, DatabaseTagHandsTheLinesToTheRecordReader)
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_TRUE(read->fromDatabase);
     EXPECT_EQ(read->profile.reactants[0].name, "ligand");
+}
+
+// A system imported from a record keeps the record's title; when the title
+// names the database ("... via MiniQORA"), the saved file is still a .spc file.
+TEST(SpcFile, TitleCarryingADatabaseTagReadsBackAsTheSavedSystem)
+{
+    const auto record = ImportDatabaseRecordFile(
+        lines({ "MiniQORA record 1", "Phosphate via MiniQORA", "Cu2+", "5.0", "", "", "", "", "", "", "" }), "r.spd");
+    ASSERT_TRUE(record.ok()) << record.error();
+    SpeciationProfile imported = record->profile;
+    const auto written = DataFileLines(imported);
+    EXPECT_EQ(written.front(), "Phosphate via MiniQORA");
+    const auto back = ReadDataLines(written, "t.spc");
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_FALSE(back->fromDatabase);
+    expectSameSystem(imported, back->profile);
 }
 
 } // namespace

@@ -107,6 +107,18 @@ bool hasDatabaseTag(const std::string& line)
     return line.find("FullQORA") != std::string::npos || line.find("MiniQORA") != std::string::npos;
 }
 
+// A database record carries a tag in its first line and the title of its
+// system in its second; a .spc file has the reactant count, a whole number, in
+// its second line. A system imported from a record keeps the record's title,
+// which may carry a tag itself: the file it is saved as is a .spc file all the
+// same.
+bool isDatabaseRecord(const std::vector<std::string>& lines)
+{
+    if (lines.empty() || !hasDatabaseTag(lines[0]))
+        return false;
+    return lines.size() < 2 || !ParseInteger(TrimmedText(lines[1]));
+}
+
 } // namespace
 
 std::vector<std::string> DataFileLines(SpeciationProfile& profile)
@@ -143,7 +155,7 @@ Status WriteDataFile(SpeciationProfile& profile, const std::filesystem::path& fi
 
 Result<OpenedSystem> ReadDataLines(const std::vector<std::string>& lines, std::string_view fileName)
 {
-    if (!lines.empty() && hasDatabaseTag(lines[0])) {
+    if (isDatabaseRecord(lines)) {
         Result<DatabaseRecord> record = ImportDatabaseRecordFile(lines, fileName);
         if (!record)
             return Failure { record.error() };

@@ -3,7 +3,8 @@
 // title, reactant count, names and totals ("%11.6f" mmol/l) of the reactants
 // other than hydrogen, the constants ("lg, c1, …, cn"), and the solubility
 // products (0 of them when solubility is excluded). A file whose first line
-// carries a database tag is a database record instead.
+// carries a database tag and whose second line is not a whole number is a
+// database record instead.
 
 #include <array>
 #include <filesystem>
@@ -32,7 +33,8 @@ std::vector<std::string> DataFileLines(SpeciationProfile& profile);
 Status WriteDataFile(SpeciationProfile& profile, const std::filesystem::path& file);
 
 //! The system held by the lines of a .spc file (or of a database record when
-//! the first line carries "FullQORA" or "MiniQORA"). `fileName` names the file
+//! the first line carries "FullQORA" or "MiniQORA" and the second is not a
+//! whole number, the reactant count of a .spc file). `fileName` names the file
 //! in messages. A file that breaks the limits, has a count that is not a whole
 //! number, a number that is not one, or ends early is refused with a message
 //! naming the line.
