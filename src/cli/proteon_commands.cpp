@@ -146,11 +146,19 @@ void registerList(CLI::App& proteon, Context& context)
             names = InorganicBaseNames();
         } else {
             const AcidData data = loadAcidData(context);
+            const std::vector<std::string> blocks = data.temperatures();
             std::string t = args->temperature;
-            if (t.empty() && !data.temperatures().empty())
-                t = data.temperatures().back();
+            if (t.empty() && !blocks.empty())
+                t = blocks.back();
+            if (!args->temperature.empty() && (w == "acids" || w == "backgrounds")
+                && std::find(blocks.begin(), blocks.end(), t) == blocks.end()) {
+                std::string list;
+                for (const std::string& b : blocks)
+                    list += (list.empty() ? "\"{" : ", \"{") + b + "}\"";
+                Fail(data.fileName() + ": no temperature block \"{" + t + "}\"; the blocks are " + list + ".");
+            }
             if (w == "temperatures")
-                names = data.temperatures();
+                names = blocks;
             else if (w == "acids")
                 names = data.acidsAt(t);
             else if (w == "backgrounds")

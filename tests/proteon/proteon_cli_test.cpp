@@ -114,7 +114,8 @@ TEST(VeltraneProteon, BackgroundAndWeakComplexationOnTheShippedData)
 }
 
 // A number outside an option's range is refused before any work, naming the
-// option and the range; nothing is printed on standard output.
+// option and the range, and so is a temperature block the data file does not
+// have; nothing is printed on standard output.
 struct Refusal {
     const char* arguments;
     const char* message;
@@ -153,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Options, VeltraneProteonRefuses,
         Refusal { "proteon weak Oxalic --ph-to 1e308", "--ph-to: 1e308 is outside the range 0 to 14" },
         Refusal { "proteon weak --example --points 0", "--points: 0 is outside the range 1 to 100000" },
         Refusal { "proteon weak --lgb 1e308", "--lgb: 1e308 is outside the range -50 to 50" },
-        Refusal { "proteon convert --code KD 1e308 4", "values: 1e308 is outside the range -50 to 50" }));
+        Refusal { "proteon convert --code KD 1e308 4", "values: 1e308 is outside the range -50 to 50" },
+        Refusal { "proteon list acids --temperature 30",
+            "AB_input.txt: no temperature block \"{30}\"; the blocks are \"{25}\"." }));
 
 // The ends of each range are taken, and so is what the window takes beyond the
 // range of a model: a pKw temperature above 50 °C is set back to 50 with a warning.
