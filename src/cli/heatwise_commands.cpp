@@ -75,6 +75,7 @@ long maxFitsOption(const std::string& text)
 // window would show.
 Calculation runFit(const FitArgs& a, const Context& context, std::string* dataText = nullptr)
 {
+    const long limit = maxFitsOption(a.maxFits);
     const auto text = ReadTextFile(a.file);
     if (!text)
         Fail(text.error());
@@ -83,7 +84,6 @@ Calculation runFit(const FitArgs& a, const Context& context, std::string* dataTe
         Fail(read.error());
     if (dataText)
         *dataText = *text;
-    const long limit = maxFitsOption(a.maxFits);
     Calculation calc;
     calc.table = read->table;
     calc.weighting = a.unweighted || a.weighting == "unweighted" ? Weighting::NonWeighted : Weighting::Weighted;
@@ -259,13 +259,13 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
         ->add_option("--max-fits", cmp->maxFits, "Stop each search after this many straight-line fits, 1 to 1000000000")
         ->capture_default_str();
     cmpCmd->callback([cmp, &context] {
+        const long limit = maxFitsOption(cmp->maxFits);
         const auto text = ReadTextFile(cmp->file);
         if (!text)
             Fail(text.error());
         const auto read = ReadDataText(*text, std::filesystem::path(cmp->file).filename().string());
         if (!read)
             Fail(read.error());
-        const long limit = maxFitsOption(cmp->maxFits);
         const Weighting weighting
             = cmp->unweighted || cmp->weighting == "unweighted" ? Weighting::NonWeighted : Weighting::Weighted;
         const ModelComparison c = CompareModels(read->table, weighting, limit);
@@ -329,6 +329,23 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
     pCmd->add_option("--title", p->title, "Title line of the table text");
     pCmd->add_option("--sources", p->sources, "Sources line of the table text");
     pCmd->callback([p, &context, names] {
+        // Every option is read before the fit of --fit runs; those given
+        // override the fitted parameters.
+        std::array<std::optional<double>, 6> values, sigmas;
+        for (int i = 0; i < 6; ++i) {
+            const double limit = kParameterLimits[i];
+            if (!p->values[i].empty())
+                values[i] = NumberOptionIn(p->values[i], std::string("--") + names[i], -limit, limit);
+            if (!p->sigmas[i].empty())
+                sigmas[i] = NumberOptionIn(p->sigmas[i], std::string("--sigma-") + names[i], 0.0, limit);
+        }
+        // 250 K, below which a prediction is "Temperature unrealistic", to
+        // 1000 K, the temperatures a water solution has under any pressure.
+        const double lowest = p->celsius ? -23.15 : 250.0;
+        const double highest = p->celsius ? 726.85 : 1000.0;
+        const double tBegin = NumberOptionIn(p->from, "--from", lowest, highest);
+        const double tEnd = NumberOptionIn(p->to, "--to", lowest, highest);
+        const auto points = static_cast<int>(IntegerOptionIn(p->points, "--points", 2, kMaxPredictionPoints));
         PredictionInput in;
         if (!p->fit.file.empty()) {
             if (p->fit.model.empty())
@@ -339,19 +356,14 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
                 Fail(read.error());
         }
         for (int i = 0; i < 6; ++i) {
-            const double limit = kParameterLimits[i];
-            if (!p->values[i].empty())
-                in.values[i] = NumberOptionIn(p->values[i], std::string("--") + names[i], -limit, limit);
-            if (!p->sigmas[i].empty())
-                in.sigmas[i] = NumberOptionIn(p->sigmas[i], std::string("--sigma-") + names[i], 0.0, limit);
+            if (values[i])
+                in.values[i] = values[i];
+            if (sigmas[i])
+                in.sigmas[i] = sigmas[i];
         }
-        // 250 K, below which a prediction is "Temperature unrealistic", to
-        // 1000 K, the temperatures a water solution has under any pressure.
-        const double lowest = p->celsius ? -23.15 : 250.0;
-        const double highest = p->celsius ? 726.85 : 1000.0;
-        in.tBegin = NumberOptionIn(p->from, "--from", lowest, highest);
-        in.tEnd = NumberOptionIn(p->to, "--to", lowest, highest);
-        in.points = static_cast<int>(IntegerOptionIn(p->points, "--points", 2, kMaxPredictionPoints));
+        in.tBegin = tBegin;
+        in.tEnd = tEnd;
+        in.points = points;
         in.celsius = p->celsius;
         in.completeRange = p->range == "complete";
         in.withConfidence = !p->noConfidence;

@@ -204,6 +204,10 @@ void registerBackground(CLI::App& proteon, Context& context)
     cmd->add_option("--to", args->to, "Highest molality, 0 to 10 mol/kg")->capture_default_str();
     cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows), 1 to 100000")->capture_default_str();
     cmd->callback([args, &context] {
+        for (const auto& [field, name] : { std::pair { &args->from, "--from" }, std::pair { &args->to, "--to" } })
+            if (auto warning = MolalityFieldCheck(NumberOptionIn(*field, name, 0.0, kMolalityLimit)))
+                context.report(*warning);
+        const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
         const AcidData data = loadAcidData(context);
         std::string t = args->temperature;
         if (t.empty()) {
@@ -212,10 +216,6 @@ void registerBackground(CLI::App& proteon, Context& context)
                 Fail(data.fileName() + " has no temperature block.");
             t = temperatures.back();
         }
-        for (const auto& [field, name] : { std::pair { &args->from, "--from" }, std::pair { &args->to, "--to" } })
-            if (auto warning = MolalityFieldCheck(NumberOptionIn(*field, name, 0.0, kMolalityLimit)))
-                context.report(*warning);
-        const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
         std::vector<BackgroundPkTable> tables;
         if (args->acids.size() == 1) {
             std::string background = args->background;
@@ -422,8 +422,8 @@ void registerGammaH(CLI::App& proteon, Context& context)
         for (const auto& [field, name] : { std::pair { &args->from, "--from" }, std::pair { &args->to, "--to" } })
             if (auto warning = IonicStrengthFieldCheck(NumberOptionIn(*field, name, 0.0, kMolalityLimit)))
                 context.report(*warning);
-        const AcidData data = loadAcidData(context);
         const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
+        const AcidData data = loadAcidData(context);
         const auto result = valueOrFail(HydrogenActivitySweep(data, args->background, rows));
         Table table;
         table.columns = { "molality_mol_kg", "lg_gamma_h_molal", "lg_y_h_molar" };
@@ -464,11 +464,17 @@ void registerWeak(CLI::App& proteon, Context& context)
     cmd->add_flag(
         "--constants", args->constants, "Print the constants (thermodynamic and apparent) instead of the species");
     cmd->callback([args, &context] {
+        // Every option is checked, also those the example sets itself.
         WeakInputs in;
         const int n = pointsOption(args->points);
+        const auto givenLgb = optionalNumbers(args->lgb, "--lgb");
+        const auto k = optionalNumbers(args->lgk, "--lgk");
+        std::copy(k.begin(), k.end(), in.lgK.begin());
+        in.background = NumberOptionIn(args->background, "--background-conc", 0.0, kMolalityLimit);
+        in.pHMin = NumberOptionIn(args->pHFrom, "--ph-from", kPhLow, kPhHigh);
+        in.pHMax = NumberOptionIn(args->pHTo, "--ph-to", kPhLow, kPhHigh);
         if (args->example) {
             in = OxalateExample();
-            in.steps = n;
         } else {
             if (!args->acid.empty()) {
                 const AcidData data = loadAcidData(context);
@@ -478,18 +484,12 @@ void registerWeak(CLI::App& proteon, Context& context)
             }
             if (!args->lgb.empty()) {
                 in.lgBeta = {};
-                const auto given = optionalNumbers(args->lgb, "--lgb");
-                std::copy(given.begin(), given.end(), in.lgBeta.begin());
+                std::copy(givenLgb.begin(), givenLgb.end(), in.lgBeta.begin());
             }
-            const auto k = optionalNumbers(args->lgk, "--lgk");
-            std::copy(k.begin(), k.end(), in.lgK.begin());
-            in.background = NumberOptionIn(args->background, "--background-conc", 0.0, kMolalityLimit);
-            in.pHMin = NumberOptionIn(args->pHFrom, "--ph-from", kPhLow, kPhHigh);
-            in.pHMax = NumberOptionIn(args->pHTo, "--ph-to", kPhLow, kPhHigh);
-            in.steps = n;
             if (!in.lgBeta[0])
                 Fail("Give an acid of the \"[Weak\" section, --lgb or --example.");
         }
+        in.steps = n;
         const auto result = valueOrFail(WeakComplexation(in));
         context.reportOrFail(result.messages);
         Table table;
