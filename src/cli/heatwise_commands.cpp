@@ -32,14 +32,14 @@ const std::map<std::string, Model> kModels = { { "vh", Model::VantHoff }, { "ri"
     { "exti", Model::ExtendedIsobar }, { "cg", Model::ClarkeGlew }, { "extcg", Model::ExtendedClarkeGlew },
     { "dq", Model::Dquant }, { "val", Model::Valentiner }, { "brs", Model::BlandamerRobertsonScott } };
 
-// The command line has no one to ask: the searches go on until --max-fits.
 // The largest magnitude of each known parameter of a prediction, in the order
 // of the options: lg K298; dH, kJ/mol; dS and dCp, J/(mol K); dCp/dT,
-// J/(mol K2); d2Cp/dT2, J/(mol K3). Each is ten times or more the largest
-// tabulated for an aqueous reaction, so that only a mistyped value is refused;
-// an uncertainty lies between 0 and the same limit.
+// J/(mol K2); d2Cp/dT2, J/(mol K3). Each lies far beyond the values of aqueous
+// reactions, so that only a mistyped value is refused, and keeps lg K finite
+// from 250 to 1000 K; an uncertainty lies between 0 and the same limit.
 constexpr std::array<double, 6> kParameterLimits = { 100.0, 1000.0, 5000.0, 5000.0, 100.0, 10.0 };
 
+// The command line has no one to ask: the searches go on until --max-fits.
 struct FitArgs {
     std::string file;
     std::string model;

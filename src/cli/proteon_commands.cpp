@@ -56,8 +56,10 @@ std::vector<std::string> valueColumn(
 }
 
 // Molality or ionic strength of a background electrolyte, mol/kg: the equations
-// hold to 2 mol/kg (a warning above); 10 mol/kg is beyond the saturation of
-// NaCl, KCl and KNO3 and near that of NaNO3 (10.7 mol/kg) at 25 °C.
+// hold to 2 mol/kg (a warning above); 10 mol/kg is beyond the saturation at
+// 25 °C of NaCl (6.1 mol/kg), KCl (4.8) and KNO3 (3.8) and near that of NaNO3
+// (10.7), from the mass percentages of saturated solutions in the CRC Handbook
+// of Chemistry and Physics ("Aqueous solubility of inorganic compounds").
 constexpr double kMolalityLimit = 10.0;
 
 // Sea-water temperature, °C: liquid water at 1 atm. A model's own range within
