@@ -1,6 +1,7 @@
 // veltrane heatwise …: lg K(T) fits by eight equations, the Q-test and the
 // prediction of lg K from known thermodynamic parameters.
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -13,7 +14,6 @@
 
 #include "cli/cli_support.h"
 #include "cli/commands.h"
-#include "common/model/constants.h"
 #include "common/model/number_parse.h"
 #include "common/model/text_file.h"
 #include "heatwise/model/model_comparison.h"
@@ -31,6 +31,13 @@ using namespace veltrane::heatwise;
 const std::map<std::string, Model> kModels = { { "vh", Model::VantHoff }, { "ri", Model::ReactionIsobar },
     { "exti", Model::ExtendedIsobar }, { "cg", Model::ClarkeGlew }, { "extcg", Model::ExtendedClarkeGlew },
     { "dq", Model::Dquant }, { "val", Model::Valentiner }, { "brs", Model::BlandamerRobertsonScott } };
+
+// The largest magnitude of each known parameter of a prediction, in the order
+// of the options: lg K298; dH, kJ/mol; dS and dCp, J/(mol K); dCp/dT,
+// J/(mol K2); d2Cp/dT2, J/(mol K3). Each lies far beyond the values of aqueous
+// reactions, so that only a mistyped value is refused, and keeps lg K finite
+// from 250 to 1000 K; an uncertainty lies between 0 and the same limit.
+constexpr std::array<double, 6> kParameterLimits = { 100.0, 1000.0, 5000.0, 5000.0, 100.0, 10.0 };
 
 // The command line has no one to ask: the searches go on until --max-fits.
 struct FitArgs {
@@ -53,13 +60,22 @@ void addFitOptions(CLI::App* cmd, FitArgs& a)
     cmd->add_option("--weighting", a.weighting, "weighted (default) or unweighted least squares")
         ->check(CLI::IsMember({ "weighted", "unweighted" }));
     cmd->add_flag("--unweighted", a.unweighted, "Same as --weighting unweighted");
-    cmd->add_option("--max-fits", a.maxFits, "Stop a search after this many straight-line fits")->capture_default_str();
+    cmd->add_option("--max-fits", a.maxFits, "Stop a search after this many straight-line fits, 1 to 1000000000")
+        ->capture_default_str();
+}
+
+// --max-fits: at least one fit, and at most 10^9 so that the count stays within
+// the 32 bits a long has on some platforms.
+long maxFitsOption(const std::string& text)
+{
+    return static_cast<long>(IntegerOptionIn(text, "--max-fits", 1, 1000000000));
 }
 
 // Reads the data file and runs the chosen equation; fails with the message the
 // window would show.
 Calculation runFit(const FitArgs& a, const Context& context, std::string* dataText = nullptr)
 {
+    const long limit = maxFitsOption(a.maxFits);
     const auto text = ReadTextFile(a.file);
     if (!text)
         Fail(text.error());
@@ -68,14 +84,11 @@ Calculation runFit(const FitArgs& a, const Context& context, std::string* dataTe
         Fail(read.error());
     if (dataText)
         *dataText = *text;
-    const long long limit = IntegerOption(a.maxFits, "--max-fits");
-    if (limit < 1)
-        Fail("--max-fits: must be at least 1");
     Calculation calc;
     calc.table = read->table;
     calc.weighting = a.unweighted || a.weighting == "unweighted" ? Weighting::NonWeighted : Weighting::Weighted;
     calc.abscissa = a.abscissa == "celsius" ? Abscissa::Celsius : Abscissa::InverseKelvin;
-    calc.counter.setFitLimit(static_cast<long>(limit));
+    calc.counter.setFitLimit(limit);
     const Outcome outcome = RunModel(kModels.at(a.model), calc);
     if (outcome == Outcome::Refused)
         context.reportOrFail(calc.messages);
@@ -242,21 +255,20 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
     cmpCmd->add_option("--weighting", cmp->weighting, "weighted (default) or unweighted least squares")
         ->check(CLI::IsMember({ "weighted", "unweighted" }));
     cmpCmd->add_flag("--unweighted", cmp->unweighted, "Same as --weighting unweighted");
-    cmpCmd->add_option("--max-fits", cmp->maxFits, "Stop each search after this many straight-line fits")
+    cmpCmd
+        ->add_option("--max-fits", cmp->maxFits, "Stop each search after this many straight-line fits, 1 to 1000000000")
         ->capture_default_str();
     cmpCmd->callback([cmp, &context] {
+        const long limit = maxFitsOption(cmp->maxFits);
         const auto text = ReadTextFile(cmp->file);
         if (!text)
             Fail(text.error());
         const auto read = ReadDataText(*text, std::filesystem::path(cmp->file).filename().string());
         if (!read)
             Fail(read.error());
-        const long long limit = IntegerOption(cmp->maxFits, "--max-fits");
-        if (limit < 1)
-            Fail("--max-fits: must be at least 1");
         const Weighting weighting
             = cmp->unweighted || cmp->weighting == "unweighted" ? Weighting::NonWeighted : Weighting::Weighted;
-        const ModelComparison c = CompareModels(read->table, weighting, static_cast<long>(limit));
+        const ModelComparison c = CompareModels(read->table, weighting, limit);
         Table t;
         t.columns = { "rank", "equation", "k", "S2", "sigma_regress_percent", "F", "SSR_w", "AICc", "dAICc", "BIC",
             "lgK298", "sigma_lgK298", "dH_kJ", "sigma_dH", "dCp", "sigma_dCp", "best", "note" };
@@ -294,11 +306,15 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
     const char* help[6] = { "lg K at 298.15 K", "dH, kJ/mol", "dS, J/(mol K)", "dCp, J/(mol K)", "dCp/dT, J/(mol K2)",
         "d2Cp/dT2, J/(mol K3)" };
     for (int i = 0; i < 6; ++i) {
-        pCmd->add_option(std::string("--") + names[i], p->values[i], help[i]);
-        pCmd->add_option(std::string("--sigma-") + names[i], p->sigmas[i], std::string("Uncertainty of ") + help[i]);
+        const std::string limit = FullPrecision(kParameterLimits[i]);
+        pCmd->add_option(
+            std::string("--") + names[i], p->values[i], std::string(help[i]) + ", -" + limit + " to " + limit);
+        pCmd->add_option(std::string("--sigma-") + names[i], p->sigmas[i],
+            std::string("Uncertainty of ") + help[i] + ", 0 to " + limit);
     }
-    pCmd->add_option("--from", p->from, "First temperature (K, or °C with --celsius)")->capture_default_str();
-    pCmd->add_option("--to", p->to, "Last temperature")->capture_default_str();
+    pCmd->add_option("--from", p->from, "First temperature, 250 to 1000 K (-23.15 to 726.85 °C with --celsius)")
+        ->capture_default_str();
+    pCmd->add_option("--to", p->to, "Last temperature, in the same range")->capture_default_str();
     pCmd->add_option("--points", p->points, "Number of temperatures, 2 to 60")->capture_default_str();
     pCmd->add_flag("--celsius", p->celsius, "Temperatures in °C");
     pCmd->add_option("--range", p->range, "first (the first temperature only) or complete")
@@ -313,6 +329,23 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
     pCmd->add_option("--title", p->title, "Title line of the table text");
     pCmd->add_option("--sources", p->sources, "Sources line of the table text");
     pCmd->callback([p, &context, names] {
+        // Every option is read before the fit of --fit runs; those given
+        // override the fitted parameters.
+        std::array<std::optional<double>, 6> values, sigmas;
+        for (int i = 0; i < 6; ++i) {
+            const double limit = kParameterLimits[i];
+            if (!p->values[i].empty())
+                values[i] = NumberOptionIn(p->values[i], std::string("--") + names[i], -limit, limit);
+            if (!p->sigmas[i].empty())
+                sigmas[i] = NumberOptionIn(p->sigmas[i], std::string("--sigma-") + names[i], 0.0, limit);
+        }
+        // 250 K, below which a prediction is "Temperature unrealistic", to
+        // 1000 K, the temperatures a water solution has under any pressure.
+        const double lowest = p->celsius ? -23.15 : 250.0;
+        const double highest = p->celsius ? 726.85 : 1000.0;
+        const double tBegin = NumberOptionIn(p->from, "--from", lowest, highest);
+        const double tEnd = NumberOptionIn(p->to, "--to", lowest, highest);
+        const auto points = static_cast<int>(IntegerOptionIn(p->points, "--points", 2, kMaxPredictionPoints));
         PredictionInput in;
         if (!p->fit.file.empty()) {
             if (p->fit.model.empty())
@@ -323,18 +356,14 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
                 Fail(read.error());
         }
         for (int i = 0; i < 6; ++i) {
-            if (!p->values[i].empty())
-                in.values[i] = NumberOption(p->values[i], std::string("--") + names[i]);
-            if (!p->sigmas[i].empty())
-                in.sigmas[i] = NumberOption(p->sigmas[i], std::string("--sigma-") + names[i]);
+            if (values[i])
+                in.values[i] = values[i];
+            if (sigmas[i])
+                in.sigmas[i] = sigmas[i];
         }
-        // 1 to 1000 K, the temperatures a water solution has under any pressure.
-        const double lowest = p->celsius ? 1.0 - kKelvinOffset : 1.0;
-        const double highest = p->celsius ? 1000.0 - kKelvinOffset : 1000.0;
-        in.tBegin = NumberOptionIn(p->from, "--from", lowest, highest);
-        in.tEnd = NumberOptionIn(p->to, "--to", lowest, highest);
-        const long long n = IntegerOption(p->points, "--points");
-        in.points = n < 2 ? 2 : (n > 1000 ? 1000 : static_cast<int>(n));
+        in.tBegin = tBegin;
+        in.tEnd = tEnd;
+        in.points = points;
         in.celsius = p->celsius;
         in.completeRange = p->range == "complete";
         in.withConfidence = !p->noConfidence;

@@ -58,7 +58,9 @@ int main(int argc, char** argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // Help and --version end with 0; a mistyped command line is a failure
+        // like any other, status 1.
+        return app.exit(e) == 0 ? 0 : 1;
     } catch (const CommandFailure& e) {
         std::cerr << "veltrane: " << veltrane::PlainLines(e.what()) << '\n';
         return 1;

@@ -43,14 +43,33 @@ AcidData loadAcidData(const Context& context)
     return valueOrFail(AcidData::Load(context.dataFile(kAcidDataFile, kFolder)));
 }
 
+// The number of steps N of a sweep (N + 1 rows), as the other programs' sweeps.
+int pointsOption(const std::string& text)
+{
+    return static_cast<int>(IntegerOptionIn(text, "--points", 1, 100000));
+}
+
 std::vector<std::string> valueColumn(
     const std::string& from, const std::string& to, const std::string& points, int decimals, bool lastRowAsTyped)
 {
-    const long long n = IntegerOption(points, "--points");
-    if (n < 1 || n > 100000)
-        Fail("--points: the number of points must be between 1 and 100000, not " + points);
-    return valueOrFail(ValueColumnRows(from, to, static_cast<int>(n), decimals, lastRowAsTyped));
+    return valueOrFail(ValueColumnRows(from, to, pointsOption(points), decimals, lastRowAsTyped));
 }
+
+// Molality or ionic strength of a background electrolyte, mol/kg: the equations
+// hold to 2 mol/kg (a warning above); 10 mol/kg is beyond the saturation at
+// 25 °C of NaCl (6.1 mol/kg), KCl (4.8) and KNO3 (3.8) and near that of NaNO3
+// (10.7), from the mass percentages of saturated solutions in the CRC Handbook
+// of Chemistry and Physics ("Aqueous solubility of inorganic compounds").
+constexpr double kMolalityLimit = 10.0;
+
+// Sea-water temperature, °C: liquid water at 1 atm. A model's own range within
+// it is checked by the model, as in the window.
+constexpr double kSeaTemperatureLow = 0.0;
+constexpr double kSeaTemperatureHigh = 100.0;
+
+// Salinity, ‰, or chlorinity, g/kg: mass fractions in thousandths. A model's own
+// range within it is checked by the model, as in the window.
+constexpr double kSalinityLimit = 1000.0;
 
 ConstantForm constantForm(const std::string& type, const std::string& direction)
 {
@@ -63,6 +82,10 @@ ConstantForm constantForm(const std::string& type, const std::string& direction)
 // The lg of a constant on the command line: within ±50, so that the constant
 // and its products with the others stay finite numbers.
 constexpr double kLgLimit = 50.0;
+
+// The pH range of the weak complexation, which takes pH 0 to 14.
+constexpr double kPhLow = 0.0;
+constexpr double kPhHigh = 14.0;
 
 std::vector<std::optional<double>> optionalNumbers(const std::string& text, std::string_view option)
 {
@@ -125,11 +148,19 @@ void registerList(CLI::App& proteon, Context& context)
             names = InorganicBaseNames();
         } else {
             const AcidData data = loadAcidData(context);
+            const std::vector<std::string> blocks = data.temperatures();
             std::string t = args->temperature;
-            if (t.empty() && !data.temperatures().empty())
-                t = data.temperatures().back();
+            if (t.empty() && !blocks.empty())
+                t = blocks.back();
+            if (!args->temperature.empty() && (w == "acids" || w == "backgrounds")
+                && std::find(blocks.begin(), blocks.end(), t) == blocks.end()) {
+                std::string list;
+                for (const std::string& b : blocks)
+                    list += (list.empty() ? "\"{" : ", \"{") + b + "}\"";
+                Fail(data.fileName() + ": no temperature block \"{" + t + "}\"; the blocks are " + list + ".");
+            }
             if (w == "temperatures")
-                names = data.temperatures();
+                names = blocks;
             else if (w == "acids")
                 names = data.acidsAt(t);
             else if (w == "backgrounds")
@@ -171,10 +202,14 @@ void registerBackground(CLI::App& proteon, Context& context)
     cmd->add_option("--background,-b", args->background, "Background electrolyte (default: the acid's first)");
     cmd->add_option(
         "--temperature,-t", args->temperature, "Temperature block, as written in the file (default: the last block)");
-    cmd->add_option("--from", args->from, "Lowest molality, mol/kg")->capture_default_str();
-    cmd->add_option("--to", args->to, "Highest molality, mol/kg")->capture_default_str();
-    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows)")->capture_default_str();
+    cmd->add_option("--from", args->from, "Lowest molality, 0 to 10 mol/kg")->capture_default_str();
+    cmd->add_option("--to", args->to, "Highest molality, 0 to 10 mol/kg")->capture_default_str();
+    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows), 1 to 100000")->capture_default_str();
     cmd->callback([args, &context] {
+        for (const auto& [field, name] : { std::pair { &args->from, "--from" }, std::pair { &args->to, "--to" } })
+            if (auto warning = MolalityFieldCheck(NumberOptionIn(*field, name, 0.0, kMolalityLimit)))
+                context.report(*warning);
+        const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
         const AcidData data = loadAcidData(context);
         std::string t = args->temperature;
         if (t.empty()) {
@@ -183,10 +218,6 @@ void registerBackground(CLI::App& proteon, Context& context)
                 Fail(data.fileName() + " has no temperature block.");
             t = temperatures.back();
         }
-        for (const std::string* field : { &args->from, &args->to })
-            if (auto warning = MolalityFieldCheck(NumberOption(*field, "--from/--to")))
-                context.report(*warning);
-        const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
         std::vector<BackgroundPkTable> tables;
         if (args->acids.size() == 1) {
             std::string background = args->background;
@@ -244,15 +275,15 @@ void registerSeawater(CLI::App& proteon, Context& context)
     cmd->add_option("--direction", args->direction, "Constants of the data file for protonation or dissociation")
         ->check(CLI::IsMember({ "protonation", "dissociation" }))
         ->capture_default_str();
-    cmd->add_option("--temperature,-t", args->temperature, "Temperature, °C")->capture_default_str();
-    cmd->add_option("--from", args->from, "Lowest salinity, ‰ (or chlorinity, g/kg)")->capture_default_str();
-    cmd->add_option("--to", args->to, "Highest salinity, ‰ (or chlorinity, g/kg)")->capture_default_str();
+    cmd->add_option("--temperature,-t", args->temperature, "Temperature, 0 to 100 °C")->capture_default_str();
+    cmd->add_option("--from", args->from, "Lowest salinity, 0 to 1000 ‰ (or chlorinity, g/kg)")->capture_default_str();
+    cmd->add_option("--to", args->to, "Highest salinity, 0 to 1000 ‰ (or chlorinity, g/kg)")->capture_default_str();
     cmd->add_flag("--chlorinity", args->chlorinity, "The range is chlorinity (S = 1.806545 Cl)");
-    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows)")->capture_default_str();
+    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows), 1 to 100000")->capture_default_str();
     cmd->callback([args, &context] {
-        const double t = NumberOption(args->temperature, "--temperature");
-        const double lower = NumberOption(args->from, "--from");
-        const double upper = NumberOption(args->to, "--to");
+        const double t = NumberOptionIn(args->temperature, "--temperature", kSeaTemperatureLow, kSeaTemperatureHigh);
+        const double lower = NumberOptionIn(args->from, "--from", 0.0, kSalinityLimit);
+        const double upper = NumberOptionIn(args->to, "--to", 0.0, kSalinityLimit);
         const auto rows = valueColumn(args->from, args->to, args->points, 1, false);
         const std::string valueColumnName = args->chlorinity ? "chlorinity_g_kg" : "salinity_permille";
 
@@ -305,39 +336,42 @@ void registerSeawater(CLI::App& proteon, Context& context)
 void registerPkw(CLI::App& proteon, Context& context)
 {
     struct Args {
-        int model = 0;
+        std::string model = "0";
         std::string temperature = "25";
         std::string from = "0.00";
         std::string to = "50.00";
         std::string points = "50";
         bool chlorinity = false;
-        std::vector<int> compare;
+        std::vector<std::string> compare;
     };
     auto args = std::make_shared<Args>();
     auto* cmd = proteon.add_subcommand("pkw", "pKw and the H+ activity coefficient of sea water over salinity");
     cmd->add_option("--model,-m", args->model,
            "0 Culberson-Pytkowicz-Dickson-Riley-Hansson's data, 1 Millero equation, 2 Millero ion pairing "
            "model, 3 Sammartano-De Robertis method")
-        ->check(CLI::Range(0, 3))
         ->capture_default_str();
-    cmd->add_option("--temperature,-t", args->temperature, "Temperature, °C (0..50)")->capture_default_str();
-    cmd->add_option("--from", args->from, "Lowest salinity, ‰ (or chlorinity, g/kg)")->capture_default_str();
-    cmd->add_option("--to", args->to, "Highest salinity, ‰ (or chlorinity, g/kg)")->capture_default_str();
+    cmd->add_option("--temperature,-t", args->temperature, "Temperature, 0 to 100 °C (above 50 taken as 50)")
+        ->capture_default_str();
+    cmd->add_option("--from", args->from, "Lowest salinity, 0 to 1000 ‰ (or chlorinity, g/kg)")->capture_default_str();
+    cmd->add_option("--to", args->to, "Highest salinity, 0 to 1000 ‰ (or chlorinity, g/kg)")->capture_default_str();
     cmd->add_flag("--chlorinity", args->chlorinity, "The range is chlorinity (S = 1.806545 Cl)");
-    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows)")->capture_default_str();
-    cmd->add_option("--compare", args->compare, "Compare these models (e.g. --compare 0 1 2 3)")
-        ->check(CLI::Range(0, 3));
+    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows), 1 to 100000")->capture_default_str();
+    cmd->add_option("--compare", args->compare, "Compare these models (e.g. --compare 0 1 2 3)");
     cmd->callback([args, &context] {
+        const auto model = static_cast<PkwModel>(IntegerOptionIn(args->model, "--model", 0, 3));
+        std::array<bool, 4> ticked {};
+        for (const std::string& m : args->compare)
+            ticked[static_cast<std::size_t>(IntegerOptionIn(m, "--compare", 0, 3))] = true;
+        // Above 50 °C and 50 ‰ the window sets the field back to 50 and says so.
         std::string temperature = args->temperature;
-        if (NumberOption(temperature, "--temperature") < 0.0)
-            Fail("--temperature: the temperature range used is 0 - 50 °C");
-        if (auto limit = SeaTemperatureFieldCheck(NumberOption(temperature, "--temperature"))) {
+        if (auto limit = SeaTemperatureFieldCheck(
+                NumberOptionIn(temperature, "--temperature", kSeaTemperatureLow, kSeaTemperatureHigh))) {
             context.report(limit->message);
             temperature = limit->resetText;
         }
         std::string from = args->from, to = args->to;
-        for (std::string* field : { &from, &to })
-            if (auto limit = SeaSalinityFieldCheck(NumberOption(*field, "--from/--to"))) {
+        for (const auto& [field, name] : { std::pair { &from, "--from" }, std::pair { &to, "--to" } })
+            if (auto limit = SeaSalinityFieldCheck(NumberOptionIn(*field, name, 0.0, kSalinityLimit))) {
                 context.report(limit->message);
                 *field = limit->resetText;
             }
@@ -349,9 +383,6 @@ void registerPkw(CLI::App& proteon, Context& context)
         auto optionalCell = [](const std::optional<double>& v) { return v ? Cell(*v) : Cell(std::string()); };
         Table table;
         if (!args->compare.empty()) {
-            std::array<bool, 4> ticked {};
-            for (int m : args->compare)
-                ticked[static_cast<std::size_t>(m)] = true;
             const auto result = valueOrFail(ComparePkwModels(ticked, t, lower, upper, args->chlorinity, rows));
             if (!result.computed)
                 context.reportOrFail(result.messages);
@@ -363,8 +394,7 @@ void registerPkw(CLI::App& proteon, Context& context)
                     table.rows.push_back({ std::string(PkwSeriesNames()[static_cast<std::size_t>(m)]), row.value,
                         row.pKw, optionalCell(row.lgGammaH), optionalCell(row.gammaH) });
         } else {
-            const auto result = valueOrFail(
-                SeaWaterPkwTable(static_cast<PkwModel>(args->model), t, lower, upper, args->chlorinity, rows));
+            const auto result = valueOrFail(SeaWaterPkwTable(model, t, lower, upper, args->chlorinity, rows));
             context.reportOrFail(result.messages);
             table.columns = { valueColumnName, "pKw", "lg_gamma_h", "gamma_h" };
             for (const auto& row : result.rows)
@@ -387,15 +417,15 @@ void registerGammaH(CLI::App& proteon, Context& context)
         "lg of the H+ activity coefficient in a background electrolyte "
         "at 298 K, molal (gamma) and molar (y) scale");
     cmd->add_option("background", args->background, "Background electrolyte (see 'proteon list activity')")->required();
-    cmd->add_option("--from", args->from, "Lowest ionic strength, mol/kg")->capture_default_str();
-    cmd->add_option("--to", args->to, "Highest ionic strength, mol/kg")->capture_default_str();
-    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows)")->capture_default_str();
+    cmd->add_option("--from", args->from, "Lowest ionic strength, 0 to 10 mol/kg")->capture_default_str();
+    cmd->add_option("--to", args->to, "Highest ionic strength, 0 to 10 mol/kg")->capture_default_str();
+    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows), 1 to 100000")->capture_default_str();
     cmd->callback([args, &context] {
-        for (const std::string* field : { &args->from, &args->to })
-            if (auto warning = IonicStrengthFieldCheck(NumberOption(*field, "--from/--to")))
+        for (const auto& [field, name] : { std::pair { &args->from, "--from" }, std::pair { &args->to, "--to" } })
+            if (auto warning = IonicStrengthFieldCheck(NumberOptionIn(*field, name, 0.0, kMolalityLimit)))
                 context.report(*warning);
-        const AcidData data = loadAcidData(context);
         const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
+        const AcidData data = loadAcidData(context);
         const auto result = valueOrFail(HydrogenActivitySweep(data, args->background, rows));
         Table table;
         table.columns = { "molality_mol_kg", "lg_gamma_h_molal", "lg_y_h_molar" };
@@ -423,11 +453,11 @@ void registerWeak(CLI::App& proteon, Context& context)
         "Apparent protonation constants and species distributions of an acid forming weak complexes with "
         "the background cation");
     cmd->add_option("acid", args->acid, "Acid of the \"[Weak\" section (its lg B are the defaults of --lgb)");
-    cmd->add_option("--background-conc,-c", args->background, "Background ion concentration, mol/l or mol/kg")
+    cmd->add_option("--background-conc,-c", args->background, "Background ion concentration, 0 to 10 mol/l or mol/kg")
         ->capture_default_str();
-    cmd->add_option("--ph-from", args->pHFrom, "Lowest pH")->capture_default_str();
-    cmd->add_option("--ph-to", args->pHTo, "Highest pH")->capture_default_str();
-    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows)")->capture_default_str();
+    cmd->add_option("--ph-from", args->pHFrom, "Lowest pH, 0 to 14")->capture_default_str();
+    cmd->add_option("--ph-to", args->pHTo, "Highest pH, 0 to 14")->capture_default_str();
+    cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows), 1 to 100000")->capture_default_str();
     cmd->add_option("--lgb", args->lgb, "lgB(H1),…,lgB(H4), comma-separated, '-' or nothing for none");
     cmd->add_option("--lgk", args->lgk, "lgK(ML),lgK(MHL),lgK(MH2L),lgK(MH3L), comma-separated, '-' for none");
     cmd->add_flag("--example", args->example,
@@ -436,13 +466,17 @@ void registerWeak(CLI::App& proteon, Context& context)
     cmd->add_flag(
         "--constants", args->constants, "Print the constants (thermodynamic and apparent) instead of the species");
     cmd->callback([args, &context] {
+        // Every option is checked, also those the example sets itself.
         WeakInputs in;
-        const long long n = IntegerOption(args->points, "--points");
-        if (n < 1 || n > 100000)
-            Fail("--points: the number of points must be between 1 and 100000, not " + args->points);
+        const int n = pointsOption(args->points);
+        const auto givenLgb = optionalNumbers(args->lgb, "--lgb");
+        const auto k = optionalNumbers(args->lgk, "--lgk");
+        std::copy(k.begin(), k.end(), in.lgK.begin());
+        in.background = NumberOptionIn(args->background, "--background-conc", 0.0, kMolalityLimit);
+        in.pHMin = NumberOptionIn(args->pHFrom, "--ph-from", kPhLow, kPhHigh);
+        in.pHMax = NumberOptionIn(args->pHTo, "--ph-to", kPhLow, kPhHigh);
         if (args->example) {
             in = OxalateExample();
-            in.steps = static_cast<int>(n);
         } else {
             if (!args->acid.empty()) {
                 const AcidData data = loadAcidData(context);
@@ -452,18 +486,12 @@ void registerWeak(CLI::App& proteon, Context& context)
             }
             if (!args->lgb.empty()) {
                 in.lgBeta = {};
-                const auto given = optionalNumbers(args->lgb, "--lgb");
-                std::copy(given.begin(), given.end(), in.lgBeta.begin());
+                std::copy(givenLgb.begin(), givenLgb.end(), in.lgBeta.begin());
             }
-            const auto k = optionalNumbers(args->lgk, "--lgk");
-            std::copy(k.begin(), k.end(), in.lgK.begin());
-            in.background = NumberOption(args->background, "--background-conc");
-            in.pHMin = NumberOption(args->pHFrom, "--ph-from");
-            in.pHMax = NumberOption(args->pHTo, "--ph-to");
-            in.steps = static_cast<int>(n);
             if (!in.lgBeta[0])
                 Fail("Give an acid of the \"[Weak\" section, --lgb or --example.");
         }
+        in.steps = n;
         const auto result = valueOrFail(WeakComplexation(in));
         context.reportOrFail(result.messages);
         Table table;
@@ -510,7 +538,7 @@ void registerConvert(CLI::App& proteon, Context& context)
         "protonation/dissociation forms");
     cmd->add_option("--code", args->code, "How the values are stored: KD (pKa1..pKan) or BP (lg beta1..lg betan)")
         ->required();
-    cmd->add_option("values", args->values, "One to four constants (lg)")->required();
+    cmd->add_option("values", args->values, "One to four constants (lg), -50 to 50")->required();
     cmd->add_option("--to", args->to, "overall or stepwise")
         ->check(CLI::IsMember({ "overall", "stepwise" }))
         ->capture_default_str();
@@ -522,7 +550,7 @@ void registerConvert(CLI::App& proteon, Context& context)
             Fail("At most four constants can be converted, not " + std::to_string(args->values.size()) + ".");
         ConstantSet stored {};
         for (std::size_t j = 0; j < args->values.size(); ++j)
-            stored[j] = NumberOption(args->values[j], "values");
+            stored[j] = NumberOptionIn(args->values[j], "values", -kLgLimit, kLgLimit);
         const ConstantSet out = RecountConstants(args->code, stored, constantForm(args->to, args->direction));
         if (args->code != "KD" && args->code != "BP")
             context.warn("The code \"" + args->code + "\" is neither KD nor BP: the values are used as they stand.");

@@ -125,7 +125,7 @@ std::vector<ErrorCase> errorCases()
             "warning: The number of experimental points  is insufficient to calculate!\nIncrease the number of points "
             "by 1 at least\n" },
         { "heatwise temperature out of range", "heatwise predict --lgk298 -14 --dh 55 --to 1e308", 1,
-            "veltrane: --to: 1e308 is outside the range 1 to 1000\n" },
+            "veltrane: --to: 1e308 is outside the range 250 to 1000\n" },
         { "heatwise NUL byte in the data",
             "heatwise fit " + sourceFile("tests/fixtures/fuzz/lgk_data/nul_byte.txt") + " --model vh", 1,
             "veltrane: nul_byte.txt, line 2: \"1\\x00\" is not a valid number\n" },

@@ -82,11 +82,58 @@ TEST(HeatwiseCli, PredictTableAndMessages)
         = runVeltrane("heatwise predict --fit " + kWater + " --model cg --from 25 --to 25 --celsius --range first");
     ASSERT_EQ(fromFit.status, 0) << fromFit.err;
     EXPECT_NE(fromFit.out.find("\n25\t-13.998"), std::string::npos) << fromFit.out; // the transferred lg K298
-    const Outcome cold = runVeltrane("heatwise predict --lgk298 1 --dh 1 --from 200 --to 300");
-    EXPECT_EQ(cold.status, 1);
-    EXPECT_NE(cold.err.find("Temperature unrealistic"), std::string::npos) << cold.err;
     const Outcome none = runVeltrane("heatwise predict --lgk298 1");
     EXPECT_NE(none.err.find("Insufficient data to calculate"), std::string::npos) << none.err;
+}
+
+// A number outside an option's range is refused before any work, naming the
+// option and the range; nothing is printed on standard output.
+struct Refusal {
+    std::string arguments;
+    const char* message;
+};
+
+class HeatwiseCliRefuses : public testing::TestWithParam<Refusal> { };
+
+TEST_P(HeatwiseCliRefuses, NamingTheOptionAndItsRange)
+{
+    const Outcome run = runVeltrane(GetParam().arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "veltrane: " + std::string(GetParam().message) + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HeatwiseCliRefuses,
+    testing::Values(Refusal { "heatwise fit " + kWater + " --model vh --max-fits 4294967297",
+                        "--max-fits: 4294967297 is outside the range 1 to 1000000000" },
+        Refusal {
+            "heatwise compare " + kWater + " --max-fits 0", "--max-fits: 0 is outside the range 1 to 1000000000" },
+        Refusal { "heatwise predict --lgk298 1e308 --dh 50", "--lgk298: 1e308 is outside the range -100 to 100" },
+        Refusal { "heatwise predict --lgk298 1 --dh -1e308", "--dh: -1e308 is outside the range -1000 to 1000" },
+        Refusal { "heatwise predict --ds 5001 --dh 50", "--ds: 5001 is outside the range -5000 to 5000" },
+        Refusal {
+            "heatwise predict --lgk298 1 --dh 50 --dcp 1e308", "--dcp: 1e308 is outside the range -5000 to 5000" },
+        Refusal { "heatwise predict --lgk298 1 --dh 50 --dcp 1 --ddcp -101",
+            "--ddcp: -101 is outside the range -100 to 100" },
+        Refusal {
+            "heatwise predict --lgk298 1 --dh 50 --dcp 1 --d2dcp 11", "--d2dcp: 11 is outside the range -10 to 10" },
+        Refusal {
+            "heatwise predict --lgk298 1 --dh 50 --sigma-dh -1", "--sigma-dh: -1 is outside the range 0 to 1000" },
+        Refusal {
+            "heatwise predict --lgk298 1 --dh 1 --from 200 --to 300", "--from: 200 is outside the range 250 to 1000" },
+        Refusal { "heatwise predict --lgk298 1 --dh 50 --to 1e308", "--to: 1e308 is outside the range 250 to 1000" },
+        Refusal { "heatwise predict --lgk298 1 --dh 50 --celsius --from -300",
+            "--from: -300 is outside the range -23.15 to 726.85" },
+        Refusal { "heatwise predict --lgk298 1 --dh 50 --points 0", "--points: 0 is outside the range 2 to 60" },
+        Refusal { "heatwise predict --lgk298 1 --dh 50 --points 61", "--points: 61 is outside the range 2 to 60" }));
+
+TEST(HeatwiseCli, PredictTakesTheEndsOfTheTemperatureRange)
+{
+    const Outcome run = runVeltrane(
+        "heatwise predict --lgk298 1 --dh 50 --celsius --from -23.15 --to 726.85 --points 2 --sigma-d2dcp 10");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\n-23.15\t"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n726.85\t"), std::string::npos) << run.out;
 }
 
 // The eight equations on the water data: seven ranked by rising AICc, the best

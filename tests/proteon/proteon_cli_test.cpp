@@ -113,6 +113,69 @@ TEST(VeltraneProteon, BackgroundAndWeakComplexationOnTheShippedData)
         << missing.err;
 }
 
+// A number outside an option's range is refused before any work, naming the
+// option and the range, and so is a temperature block the data file does not
+// have; nothing is printed on standard output.
+struct Refusal {
+    const char* arguments;
+    const char* message;
+};
+
+class VeltraneProteonRefuses : public testing::TestWithParam<Refusal> { };
+
+TEST_P(VeltraneProteonRefuses, NamingTheOptionAndItsRange)
+{
+    const Outcome run = runVeltrane(GetParam().arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "veltrane: " + std::string(GetParam().message) + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, VeltraneProteonRefuses,
+    testing::Values(
+        Refusal { "proteon background Oxalic --from -1e308", "--from: -1e308 is outside the range 0 to 10" },
+        Refusal { "proteon background Oxalic --to 11", "--to: 11 is outside the range 0 to 10" },
+        Refusal { "proteon background Oxalic --points 0", "--points: 0 is outside the range 1 to 100000" },
+        Refusal {
+            "proteon seawater NaOH --base --temperature 1e308", "--temperature: 1e308 is outside the range 0 to 100" },
+        Refusal { "proteon seawater NaOH --base --from -1", "--from: -1 is outside the range 0 to 1000" },
+        Refusal { "proteon seawater NaOH --base --to 1e308", "--to: 1e308 is outside the range 0 to 1000" },
+        Refusal { "proteon pkw --temperature -1", "--temperature: -1 is outside the range 0 to 100" },
+        Refusal { "proteon pkw --from -1e308", "--from: -1e308 is outside the range 0 to 1000" },
+        Refusal { "proteon pkw --to 1e308", "--to: 1e308 is outside the range 0 to 1000" },
+        Refusal { "proteon pkw --model 4294967297", "--model: 4294967297 is outside the range 0 to 3" },
+        Refusal { "proteon pkw --compare 0 4", "--compare: 4 is outside the range 0 to 3" },
+        Refusal { "proteon pkw --points 4294967297", "--points: 4294967297 is outside the range 1 to 100000" },
+        Refusal { "proteon gamma-h NaCl --from -1e308", "--from: -1e308 is outside the range 0 to 10" },
+        Refusal { "proteon gamma-h NaCl --to 1e308", "--to: 1e308 is outside the range 0 to 10" },
+        Refusal {
+            "proteon weak Oxalic --background-conc 1e308", "--background-conc: 1e308 is outside the range 0 to 10" },
+        Refusal { "proteon weak Oxalic --ph-from -1e308", "--ph-from: -1e308 is outside the range 0 to 14" },
+        Refusal { "proteon weak Oxalic --ph-to 1e308", "--ph-to: 1e308 is outside the range 0 to 14" },
+        Refusal { "proteon weak --example --points 0", "--points: 0 is outside the range 1 to 100000" },
+        Refusal { "proteon weak --lgb 1e308", "--lgb: 1e308 is outside the range -50 to 50" },
+        Refusal { "proteon convert --code KD 1e308 4", "values: 1e308 is outside the range -50 to 50" },
+        Refusal { "proteon list acids --temperature 30",
+            "AB_input.txt: no temperature block \"{30}\"; the blocks are \"{25}\"." }));
+
+// The ends of each range are taken, and so is what the window takes beyond the
+// range of a model: a pKw temperature above 50 °C is set back to 50 with a warning.
+class VeltraneProteonTakes : public testing::TestWithParam<const char*> { };
+
+TEST_P(VeltraneProteonTakes, TheEndsOfTheRanges)
+{
+    const Outcome run = runVeltrane(GetParam());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, VeltraneProteonTakes,
+    testing::Values("proteon background Oxalic --from 0 --to 10 --points 2",
+        "proteon gamma-h NaCl --from 0 --to 10 --points 2", "proteon pkw --temperature 100 --from 0 --to 50 --points 2",
+        "proteon weak Oxalic --background-conc 10 --ph-from 0 --ph-to 14 --points 2",
+        "proteon convert --code BP -50 50"));
+
 TEST(VeltraneProteon, MoleculeFileOfTheSuite)
 {
     const Outcome run
