@@ -173,6 +173,33 @@ TEST(ElectrolyteSweeps, ConcentrationAboveLimitStopsAtFirstOffendingRow)
     EXPECT_EQ(r.value.size(), 6u); // 0 .. 1.0 computed, 1.2 stops
 }
 
+TEST(ElectrolyteSweeps, AbsurdCoefficientEndsTheRowsAtTheLastFiniteOneNamingSaltAndFile)
+{
+    // A salting coefficient of -100000 kg²/mol² puts ln(C0/C) at -4000 by
+    // 0.2 mol/kg, past what the series exponential can sum.
+    const auto data = ElectrolyteData::Parse("<absurd>\r\nLiCl\t\t0.24611\t-100000\t\t42.39\r\n\t\t(0.24684)\t(0)\r\n");
+    const struct {
+        const char* from;
+        std::size_t rows;
+        bool stops;
+    } kCases[] = { { "0", 1, false }, { "0.2", 0, true } };
+    for (const auto& c : kCases) {
+        auto in = Inputs("LiCl", ElectrolyteSweep::Concentration);
+        SelectElectrolyte(data, in);
+        in.concStart = c.from;
+        in.points = "5";
+        const auto r = CalculateElectrolyte(data, in);
+        ASSERT_EQ(r.value.size(), c.rows) << c.from;
+        for (std::size_t i = 0; i < r.value.size(); ++i)
+            EXPECT_TRUE(std::isfinite(r.value[i]) && std::isfinite(r.second[i])) << c.from;
+        ASSERT_EQ(r.messages.size(), 1u) << c.from;
+        EXPECT_EQ(r.messages[0].stops, c.stops) << c.from;
+        const std::string& text = r.messages[0].text;
+        EXPECT_NE(text.find("LiCl in O2_input.txt"), std::string::npos) << text;
+        EXPECT_NE(text.find("at " + r.column0[c.rows] + " mol/kg water"), std::string::npos) << text;
+    }
+}
+
 TEST(ElectrolyteSweeps, ConcentrationAtAnotherTemperatureInterpolatesTheSection)
 {
     const auto data = Fixture("limit_of_one_molal.txt");

@@ -79,6 +79,43 @@ std::string SectionRangeMessage(const TemperatureSection& s)
         + GeneralText(s.lines.back().t);
 }
 
+const char* ConcentrationUnitText(ConcentrationUnit unit)
+{
+    switch (unit) {
+    case ConcentrationUnit::GramPerKg:
+        return "g/kg water";
+    case ConcentrationUnit::MolPerLitre:
+        return "mol/l";
+    case ConcentrationUnit::MolPerKg:
+        break;
+    }
+    return "mol/kg water";
+}
+
+//! Adds a row, or, when its figures are not finite, ends the sweep with a
+//! message naming the electrolyte, its equation and the row: coefficients out of
+//! all proportion overflow the series exponential (its terms pass the range of
+//! double once |ln(C0/C)| is in the thousands). The message stops the
+//! calculation when no row was computed. Returns whether the row was added.
+bool AddFiniteRow(SweepResult<double>& out, const ElectrolyteInputs& in, bool builtIn, const std::string& at,
+    double value, double ratio)
+{
+    if (std::isfinite(value) && std::isfinite(ratio)) {
+        out.value.push_back(value);
+        out.second.push_back(ratio);
+        return true;
+    }
+    const bool none = out.value.empty();
+    const std::string source = builtIn ? "The built-in Pitzer-Millero parameters of " + in.name
+                                       : "The coefficients of " + in.name + " in " + std::string(kElectrolyteFile);
+    out.messages.push_back(Attention(source + " give no finite O2 solubility at " + at
+            + (none                                             ? ""
+                    : in.sweep == ElectrolyteSweep::Temperature ? "; the table ends at the temperature before"
+                                                                : "; the table ends at the concentration before"),
+        none));
+    return false;
+}
+
 } // namespace
 
 SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const ElectrolyteInputs& in)
@@ -179,8 +216,11 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
                 c = SeriesExp(l);
             }
             const double v = CorrectSolubility(in.unit, pRef, t, c, 100.0);
-            out.value.push_back(v);
-            out.second.push_back(v / cw);
+            if (!AddFiniteRow(out, in, salt != nullptr,
+                    in.concEnd + " " + ConcentrationUnitText(in.concentrationUnit) + " and " + text
+                        + (in.kelvin ? " K" : " °C"),
+                    v, v / cw))
+                break;
         }
         return out;
     }
@@ -204,8 +244,9 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
             }
             const double r = 1 / SeriesExp(k1 * m + k2 * m * m);
             const double v = CorrectSolubility(in.unit, pRef, t, kPureWaterAt25 * r, 100.0);
-            out.value.push_back(v);
-            out.second.push_back(v / kPureWaterAt25);
+            if (!AddFiniteRow(
+                    out, in, false, text + " " + ConcentrationUnitText(in.concentrationUnit), v, v / kPureWaterAt25))
+                break;
         }
         return out;
     }
@@ -247,8 +288,11 @@ SweepResult<double> CalculateElectrolyte(const ElectrolyteData& data, const Elec
             l = ll + (l - ll) * (w - lo.t) / (hi.t - lo.t);
         }
         const double v = CorrectSolubility(in.unit, pRef, w, SeriesExp(l), 100.0);
-        out.value.push_back(v);
-        out.second.push_back(v / kPureWaterAt25);
+        if (!AddFiniteRow(out, in, false,
+                text + " " + ConcentrationUnitText(in.concentrationUnit) + " and " + in.temEnd
+                    + (in.kelvin ? " K" : " °C"),
+                v, v / kPureWaterAt25))
+            break;
     }
     return out;
 }
