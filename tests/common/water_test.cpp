@@ -67,6 +67,11 @@ TEST(SeriesExp, MatchesTheLibraryExponentialOverTheModelsRange)
         EXPECT_NEAR(SeriesExp(x), std::exp(x), 1e-13 * std::exp(std::fabs(x)) + 1e-15) << "x = " << x;
     EXPECT_EQ(SeriesExp(0.0), 1.0);
     EXPECT_NEAR(SeriesExp(1.0f), 2.7182817f, 1e-6f);
+    // far below zero the value stays the exponential to the last digits (the
+    // term-by-term sum gave −3.1e−5 at −30 and −2.9e25 at −100)
+    for (double x : { -30.0, -100.0, -250.0 })
+        EXPECT_NEAR(SeriesExp(x) / std::exp(x), 1.0, 1e-13) << "x = " << x;
+    EXPECT_NEAR(SeriesExp(-30.0f) / std::exp(-30.0f), 1.0f, 1e-5f);
 }
 
 std::array<double, kGridPoints> gridOfSquares()

@@ -75,11 +75,15 @@ Real AltitudePressureFactor(Real h)
 }
 
 //! e^x as the power series 1 + x + x²/2! + … + x^500/500!, added term by term
-//! in that order. Equal to the exponential within the number type's precision
-//! for |x| below about 10, the arguments the activity models use.
+//! in that order. A negative x gives 1 / e^−x: the alternating series of a
+//! negative argument cancels its large terms and loses every digit beyond
+//! x ≈ −20 (e^−30 came out negative). Equal to the exponential within the
+//! number type's precision for |x| below about 300.
 template <class Real>
 Real SeriesExp(Real x)
 {
+    if (x < Real(0))
+        return Real(1) / SeriesExp(-x);
     Real term = Real(1);
     Real sum = Real(1);
     for (int i = 1; i <= 500; ++i) {
