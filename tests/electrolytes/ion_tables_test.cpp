@@ -85,6 +85,33 @@ TEST(IonTable, StopsAtTheFirstRowAboveTheLimitAndKeepsTheRowsBefore)
     ASSERT_EQ(table.messages.size(), 1u);
 }
 
+TEST(IonTable, ParametersThatOverflowEndTheTableWithAMessage)
+{
+    // B(0) = 38897.02 for Ca(2+) (a mangled 0.983728): exp(ln γ) overflows at
+    // every ionic strength above zero. The table keeps the finite row at I = 0
+    // and names the ion, the background and the file; from 0.5 on nothing is
+    // finite and the calculation stops with the message.
+    const ElsData data = ElsDataFromText("{1,1}\nNaCl\t0\t0\t0\t0\t0.0765\t0.2664\t0.00127\t6\n[pitzer\n"
+                                         "\t\t{NaClO4}\nCa(2+)\t2+\t38897.02\t0.913997\t-0.0116473\t3\n");
+    const auto record = SelectIon(data, "NaClO4", "Ca(2+)");
+    ASSERT_TRUE(record.ok()) << record.error();
+    const IonTable table = CalculateIonTable(*record, std::nullopt, { "0", "1" }, 5);
+    EXPECT_FALSE(table.stopped);
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.rows[0].gamma, 1.0);
+    ASSERT_EQ(table.messages.size(), 1u);
+    EXPECT_FALSE(table.messages[0].stops);
+    EXPECT_EQ(table.messages[0].text,
+        "The parameters of Ca(2+) in the background NaClO4 in ELS_input.txt give no finite activity coefficient "
+        "at ionic strength 0.200 mol/kg; the table ends at the row before");
+
+    const IonTable none = CalculateIonTable(*record, std::nullopt, { "0.5", "1" }, 5);
+    EXPECT_TRUE(none.stopped);
+    EXPECT_TRUE(none.rows.empty());
+    ASSERT_EQ(none.messages.size(), 1u);
+    EXPECT_TRUE(none.messages[0].stops);
+}
+
 TEST(IonTable, ReversedRangeIsSwapped)
 {
     const IonTable table = CalculateIonTable(ion("NaCl", "Cl-"), std::nullopt, { "0.70", "0.00" }, 10);
@@ -185,4 +212,23 @@ TEST(SeawaterTable, CompareIons)
     ASSERT_TRUE(result.ok()) << result.error();
     ASSERT_EQ(result->series.size(), 2u);
     EXPECT_EQ(result->series[1].title, "SO4 2-");
+}
+
+TEST(SeawaterTable, SalinityFarBeyondTheFitsEndsTheTableWithAMessage)
+{
+    // Form A of Na+ turns negative between S = 100 and 200 ‰; the molal ionic strength has
+    // its pole near 995 ‰. The rows stop at the last positive, finite γ.
+    for (const SeawaterScale scale : { SeawaterScale {}, SeawaterScale { false, true } }) {
+        const IonTable table = CalculateSeawaterTable(SeawaterModel::Millero, "Na+", { "0", "1000" }, 10, scale);
+        EXPECT_FALSE(table.stopped);
+        ASSERT_EQ(table.rows.size(), 2u); // S = 0 and 100; at S = 200 γ < 0
+        for (const IonTableRow& row : table.rows)
+            for (const double v : { row.x, row.gamma, row.lgGamma })
+                EXPECT_TRUE(std::isfinite(v));
+        ASSERT_EQ(table.messages.size(), 1u);
+        EXPECT_NE(table.messages[0].text.find("Na+ at salinity 200"), std::string::npos) << table.messages[0].text;
+    }
+    const IonTable none = CalculateSeawaterTable(SeawaterModel::Millero, "Na+", { "300", "1000" }, 5, {});
+    EXPECT_TRUE(none.stopped);
+    EXPECT_TRUE(none.rows.empty());
 }

@@ -76,6 +76,19 @@ IonTable CalculateIonTable(
             row.gamma = detail::ModelExp(lnGamma);
             row.lgGamma = lnGamma * kLg;
         }
+        if (!std::isfinite(row.gamma) || !std::isfinite(row.lgGamma)) {
+            // Parameters out of all proportion overflow the equation (or make
+            // the molar-scale factor no positive number): the table ends at
+            // the last ionic strength with finite figures.
+            const bool none = table.rows.empty();
+            table.messages.push_back(Attention("The parameters of " + ion.name + " in the background " + ion.background
+                    + " in ELS_input.txt give no finite activity coefficient at ionic strength " + text
+                    + (molar ? " mol/l" : " mol/kg") + (none ? "" : "; the table ends at the row before"),
+                none, kAttentionMixedCaption));
+            if (none)
+                return stop();
+            break;
+        }
         table.rows.push_back(std::move(row));
     }
     table.range = range;
@@ -186,6 +199,21 @@ IonTable CalculateSeawaterTable(
         } else {
             row.x = *value;
             row.xText = text;
+        }
+        if (!(row.gamma > 0) || !std::isfinite(row.gamma) || !std::isfinite(row.lgGamma) || !std::isfinite(row.x)
+            || row.x < 0) {
+            // The seawater fits hold for salinities up to about 50 ‰: far above
+            // that γ turns negative or vanishes, and the ionic strength
+            // 19.9201 S / (1000 − 1.00488 S) has its pole near 995 ‰. The
+            // table ends at the last row with a positive, finite γ.
+            const bool none = table.rows.empty();
+            table.messages.push_back(Attention("The " + SeawaterModelName(model) + " gives no finite figures for "
+                    + std::string(ion) + " at " + (scale.chlorinity ? "chlorinity " : "salinity ") + text
+                    + " ‰ (its fits hold for seawater, salinities up to 50 ‰)"
+                    + (none ? "" : "; the table ends at the row before"),
+                none, kAttentionMixedCaption));
+            table.stopped = none;
+            break;
         }
         table.rows.push_back(std::move(row));
     }
