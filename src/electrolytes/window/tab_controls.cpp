@@ -160,7 +160,8 @@ SaveButtons MakeSaveButtons(const QString& suffix, QWidget* parent)
 }
 
 std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, QWidget* inputs,
-    window::ChartView* chart, QTableWidget* grid, const QString& readXName, const QString& readYName)
+    window::ChartView* chart, QTableWidget* grid, const QString& readXName, const QString& readYName,
+    QWidget* besideGrid)
 {
     tab.setAutoFillBackground(true);
     QPalette palette = tab.palette();
@@ -196,7 +197,17 @@ std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, 
     EnableTableCopy(*grid); // Ctrl+C copies the selected cells
     auto* right = new QSplitter(Qt::Vertical);
     right->addWidget(chartBox);
-    right->addWidget(grid);
+    if (besideGrid) {
+        auto* lower = new QSplitter(Qt::Horizontal);
+        lower->addWidget(grid);
+        lower->addWidget(besideGrid);
+        lower->setStretchFactor(0, 1);
+        lower->setStretchFactor(1, 0);
+        lower->setChildrenCollapsible(false);
+        right->addWidget(lower);
+    } else {
+        right->addWidget(grid);
+    }
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
     right->setSizes({ 330, 150 });

@@ -81,9 +81,11 @@ SaveButtons MakeSaveButtons(const QString& suffix, QWidget* parent);
 
 //! Lays a calculation tab out: the heading over everything, the inputs on the
 //! left (scrolled vertically), the read-out labels over the chart and the result
-//! table on the right. Returns the two read-out labels.
+//! table on the right, with `besideGrid` (when given) to the right of the table.
+//! Returns the two read-out labels.
 std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, QWidget* inputs,
-    window::ChartView* chart, QTableWidget* grid, const QString& readXName, const QString& readYName);
+    window::ChartView* chart, QTableWidget* grid, const QString& readXName, const QString& readYName,
+    QWidget* besideGrid = nullptr);
 
 //! Scrolls the inputs of a tab so that `w` (a comparison panel just shown) can be seen.
 void ScrollIntoView(QWidget* w);

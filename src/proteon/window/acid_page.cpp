@@ -16,6 +16,7 @@
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
 #include "proteon/model/background_pk.h"
+#include "proteon/window/molecule_view.h"
 
 namespace veltrane::proteon {
 
@@ -100,8 +101,9 @@ void AcidPage::build()
     m_grid = MakeStringGrid("sg_lm1", GridShape { 3, 51, 0, 0, 80, false });
     m_grid->setHorizontalHeaderLabels({ "Molality", "pKc", "pKm" });
     m_grid->horizontalHeader()->show();
-    std::tie(m_readX, m_readY)
-        = electrolytes::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx1", "lb_ready1");
+    m_molPanel = MakeMoleculePanel("pn_mol2");
+    std::tie(m_readX, m_readY) = electrolytes::LayOutCalculationTab(
+        *this, m_heading, inputs, m_chart, m_grid, "lb_readx1", "lb_ready1", m_molPanel);
 
     connect(m_temperatures, &QComboBox::currentTextChanged, this, [this] { fillAcids(); });
     connect(m_acids, &QComboBox::currentTextChanged, this, [this] { fillBackgrounds(); });

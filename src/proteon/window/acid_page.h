@@ -37,6 +37,9 @@ public:
     void ClearTicksClick();
     void CloseClick();
 
+    //! The panel of the molecule view of the chosen acid, and the list it follows.
+    QWidget& moleculePanel() const { return *m_molPanel; }
+    QComboBox& acidList() const { return *m_acids; }
     window::ChartView& chart() const { return *m_chart; }
     QTableWidget& grid() const { return *m_grid; }
     const electrolytes::SaveButtons& saveButtons() const { return m_save; }
@@ -77,6 +80,7 @@ private:
     QLabel* m_readY = nullptr;
     window::ChartView* m_chart = nullptr;
     QTableWidget* m_grid = nullptr;
+    QWidget* m_molPanel = nullptr;
 };
 
 } // namespace veltrane::proteon

@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -23,6 +27,7 @@
 #include "electrolytes/window/tab_controls.h"
 #include "proteon/window/acid_page.h"
 #include "proteon/window/activity_page.h"
+#include "proteon/window/molecule_view.h"
 #include "proteon/window/pkw_page.h"
 #include "proteon/window/seawater_page.h"
 #include "proteon/window/weak_page.h"
@@ -161,11 +166,69 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
 
     buildMenu();
     loadData(dataFolder);
+    buildMoleculeViews();
     m_tabs->setCurrentWidget(m_titlePage);
     RunWhileShown(m_tabs, m_titlePage, m_animation->timer());
 }
 
-Tfrm_main::~Tfrm_main() = default;
+Tfrm_main::~Tfrm_main()
+{
+    saveScheme();
+}
+
+namespace {
+
+std::filesystem::path WorkingFolder()
+{
+    std::error_code error;
+    return std::filesystem::current_path(error);
+}
+
+std::filesystem::path SchemeConfigFolder()
+{
+    return ToFsPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+} // namespace
+
+void Tfrm_main::buildMoleculeViews()
+{
+    // one set of colours for every view, read at start; the views clear to white
+    m_scheme = LoadScheme(WorkingFolder(), SchemeConfigFolder());
+    m_scheme.background = { 1.f, 1.f, 1.f };
+    m_molWindow = new Tfrm_mol(m_scheme, this);
+    const std::array<std::pair<QWidget*, QComboBox*>, 3> pages { {
+        { &m_seawater->moleculePanel(), &m_seawater->acidList() },
+        { &m_acid->moleculePanel(), &m_acid->acidList() },
+        { &m_weak->moleculePanel(), &m_weak->acidList() },
+    } };
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto [panel, list] = pages[i];
+        auto* view = new TStruct(m_scheme, panel);
+        view->setObjectName(QString("mol%1").arg(i + 1));
+        panel->layout()->addWidget(view);
+        m_views[i] = view;
+        auto load = [this, view, list] {
+            if (list->currentText().isEmpty())
+                view->clear();
+            else
+                view->load(MoleculeFilePath(m_moleculeFolder, list->currentText().toStdString()));
+        };
+        connect(list, &QComboBox::currentTextChanged, view, load);
+        view->setOnDoubleClick([this, list] {
+            if (!list->currentText().isEmpty())
+                m_molWindow->showAcid(m_moleculeFolder, list->currentText());
+        });
+        load();
+    }
+}
+
+void Tfrm_main::saveScheme() const
+{
+    auto written = SaveScheme(m_scheme, WorkingFolder(), SchemeConfigFolder());
+    if (!written)
+        qWarning("%s", written.error().c_str());
+}
 
 QWidget* Tfrm_main::buildTitlePage()
 {
@@ -233,6 +296,7 @@ void Tfrm_main::buildMenu()
 
 void Tfrm_main::loadData(const std::filesystem::path& dataFolder)
 {
+    m_moleculeFolder = dataFolder.empty() ? ToFsPath(QCoreApplication::applicationDirPath()) : dataFolder;
     auto located = LocateDataFile(kAcidDataFile, kProgramFolder, dataFolder);
     if (!located) {
         ShowError("Error:", ToQString(located.error()));
@@ -244,6 +308,7 @@ void Tfrm_main::loadData(const std::filesystem::path& dataFolder)
         return;
     }
     m_dataFile = *located;
+    m_moleculeFolder = located->parent_path();
     m_data = std::make_unique<AcidData>(std::move(*data));
     m_seawater->setData(m_data.get());
     m_activity->setData(m_data.get());

@@ -5,11 +5,13 @@
 // the page shown.
 
 #include <QMainWindow>
+#include <array>
 #include <filesystem>
 #include <memory>
 
 #include "common/window/program_window.h"
 #include "proteon/model/acid_data.h"
+#include "proteon/model/view_scheme.h"
 
 class QTabWidget;
 
@@ -28,6 +30,8 @@ class AcidPage;
 class ActivityPage;
 class PkwPage;
 class SeawaterPage;
+class TStruct;
+class Tfrm_mol;
 class WeakPage;
 
 class Tfrm_main : public QMainWindow {
@@ -45,6 +49,15 @@ public:
     ActivityPage& activityPage() const { return *m_activity; }
     AcidPage& acidPage() const { return *m_acid; }
     window::ProgramWindow& program() { return m_program; }
+    WeakPage& weakPage() const { return *m_weak; }
+    //! The molecule views of "pK vs. salinity", "Acid dissociation" and "Weak
+    //! complexation" (on pn_mol1, pn_mol2, pn_mol3).
+    TStruct& moleculeView(int index) const { return *m_views.at(static_cast<std::size_t>(index)); }
+    Tfrm_mol& moleculeWindow() const { return *m_molWindow; }
+    //! The colours, materials and lights of the molecule views.
+    const TView& scheme() const { return m_scheme; }
+    //! Where the structure files lie: <folder>/Acids/<name>.xyz.
+    const std::filesystem::path& moleculeFolder() const { return m_moleculeFolder; }
     //! The data file read at start (empty when none was read).
     const std::filesystem::path& dataFile() const { return m_dataFile; }
 
@@ -67,6 +80,8 @@ private:
     void buildMenu();
     void loadData(const std::filesystem::path& dataFolder);
     void connectSaving(const electrolytes::SaveButtons& buttons);
+    void buildMoleculeViews();
+    void saveScheme() const;
     window::ChartView* activeChart() const;
     //! "Save table" of the page shown; `document` for the header of a "Save all" document.
     void saveTable(bool document);
@@ -81,6 +96,10 @@ private:
     AcidPage* m_acid = nullptr;
     WeakPage* m_weak = nullptr;
     std::filesystem::path m_dataFile;
+    std::filesystem::path m_moleculeFolder;
+    TView m_scheme;
+    std::array<TStruct*, 3> m_views {};
+    Tfrm_mol* m_molWindow = nullptr;
     std::unique_ptr<AcidData> m_data;
 };
 

@@ -17,6 +17,7 @@
 #include "proteon/model/seawater_inorganic.h"
 #include "proteon/model/seawater_organic.h"
 #include "proteon/model/seawater_plan.h"
+#include "proteon/window/molecule_view.h"
 
 namespace veltrane::proteon {
 
@@ -104,8 +105,9 @@ void SeawaterPage::build()
     m_chart = new ChartView("Chart1");
     m_chart->addLine("1", Qt::blue);
     m_grid = MakeStringGrid("sg_ex_3", GridShape { 5, 52, 0, 1, 72, false });
-    std::tie(m_readX, m_readY)
-        = electrolytes::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx3", "lb_ready3");
+    m_molPanel = MakeMoleculePanel("pn_mol1");
+    std::tie(m_readX, m_readY) = electrolytes::LayOutCalculationTab(
+        *this, m_heading, inputs, m_chart, m_grid, "lb_readx3", "lb_ready3", m_molPanel);
 
     m_io->onChanged([this] { FillList(); });
     m_kind->onChanged([this] { FillList(); });

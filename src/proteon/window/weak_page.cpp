@@ -16,6 +16,7 @@
 #include "common/window/option_lists.h"
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
+#include "proteon/window/molecule_view.h"
 
 namespace veltrane::proteon {
 
@@ -91,8 +92,11 @@ void WeakPage::build()
     m_calculate = MakeButton("bb_calc", QString("Calculate").split("", Qt::SkipEmptyParts).join('\n'), inputs);
     m_calculate->setMaximumWidth(m_calculate->sizeHint().width());
     m_example = MakeButton("bb_example", "Use example", inputs);
-    form->addWidget(m_calculate, row, 0, 2, 1);
+    form->addWidget(m_calculate, row, 0, 3, 1);
     form->addWidget(m_example, row++, 1, 1, 2);
+    m_molPanel = MakeMoleculePanel("pn_mol3", inputs);
+    m_molPanel->setFixedHeight(84);
+    form->addWidget(m_molPanel, row++, 1, 1, 2);
     form->addWidget(MakeLabel("Apparent protonation constants:", inputs, "lb_apparent6"), row++, 1, 1, 2);
     m_apparent = MakeConstantsGrid("sg_Husl", Captions("lgB", "*"), false, inputs);
     form->addWidget(m_apparent, row++, 0, 1, 3);

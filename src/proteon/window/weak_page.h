@@ -33,6 +33,9 @@ public:
     //! "Use example": the oxalate example after a yes.
     void ExampleClick();
 
+    //! The panel of the molecule view of the chosen acid, and the list it follows.
+    QWidget& moleculePanel() const { return *m_molPanel; }
+    QComboBox& acidList() const { return *m_acids; }
     window::ChartView& acidChart() const { return *m_acidChart; }
     //! "Save graph as table" of the acid species chart: the header lines, the
     //! column line ("pH" and the series titles) and the first N − 2 pH points
@@ -64,6 +67,7 @@ private:
     QPushButton* m_example = nullptr;
     window::ChartView* m_acidChart = nullptr;
     window::ChartView* m_complexChart = nullptr;
+    QWidget* m_molPanel = nullptr;
 };
 
 } // namespace veltrane::proteon
