@@ -21,8 +21,10 @@
 #include "common/window/document_text.h"
 #include "common/window/dynamic_display.h"
 #include "common/window/messages.h"
+#include "common/window/save_dialogs.h"
 #include "common/window/save_session.h"
 #include "common/window/title_panels.h"
+#include "common/window/user_dialogs.h"
 #include "common/window/widgets.h"
 #include "electrolytes/window/tab_controls.h"
 #include "proteon/window/acid_page.h"
@@ -336,8 +338,21 @@ ChartView* Tfrm_main::activeChart() const
     if (page == m_acid)
         return &m_acid->chart();
     if (page == m_weak)
-        return &m_weak->acidChart();
+        return m_weakComplexes ? &m_weak->complexChart() : &m_weak->acidChart();
     return nullptr;
+}
+
+bool Tfrm_main::chooseWeakItem()
+{
+    if (m_tabs->currentWidget() != m_weak)
+        return true;
+    PrintChoiceDialog dialog(
+        "Saving item...", "Which chart?", "Acid species distribution", "Acid and weak complexes distribution", this);
+    const int tag = Dialogs().runPrintChoice(dialog);
+    if (tag == 0)
+        return false;
+    m_weakComplexes = tag == 2;
+    return true;
 }
 
 void Tfrm_main::saveTable(bool document)
@@ -355,8 +370,11 @@ void Tfrm_main::saveTable(bool document)
         columns = m_seawater->columnHeader();
         rows = m_seawater->resultRows();
     } else if (page == m_weak) {
-        // the acid species chart as a table: its own header block, no blank line
-        saving.saveTable(m_weak->speciesTableRows(), HeaderText(m_weak->speciesTableHeader(stamp), saving.mode()));
+        // the chosen species chart as a table: its own header block, no blank line
+        if (m_weakComplexes)
+            saving.saveTable(m_weak->complexTableRows(), HeaderText(m_weak->complexTableHeader(stamp), saving.mode()));
+        else
+            saving.saveTable(m_weak->speciesTableRows(), HeaderText(m_weak->speciesTableHeader(stamp), saving.mode()));
         return;
     } else if (page == m_acid) {
         lines = m_acid->tableHeaderLines(stamp);
@@ -379,10 +397,17 @@ void Tfrm_main::saveTable(bool document)
 
 void Tfrm_main::SaveTableClick()
 {
-    saveTable(false);
+    if (chooseWeakItem())
+        saveTable(false);
 }
 
 void Tfrm_main::SaveGraphClick()
+{
+    if (chooseWeakItem())
+        saveGraph();
+}
+
+void Tfrm_main::saveGraph()
 {
     if (ChartView* chart = activeChart())
         m_program.saving().saveGraph(*chart);
@@ -408,24 +433,29 @@ void Tfrm_main::SaveAllAsFilesClick()
 {
     if (!activeChart())
         return NoCalculationPage();
-    m_program.saving().saveAllAsFiles([this] { SaveGraphClick(); }, [this] { saveTable(false); });
+    if (!chooseWeakItem())
+        return;
+    m_program.saving().saveAllAsFiles([this] { saveGraph(); }, [this] { saveTable(false); });
 }
 
 void Tfrm_main::SaveAllAsDocumentClick()
 {
-    ChartView* chart = activeChart();
-    if (!chart)
+    if (!activeChart())
         return NoCalculationPage();
-    m_program.saving().saveAllAsDocument([this] { saveTable(true); }, *chart);
+    if (!chooseWeakItem())
+        return;
+    m_program.saving().saveAllAsDocument([this] { saveTable(true); }, *activeChart());
 }
 
 void Tfrm_main::PrintClick()
 {
-    ChartView* chart = activeChart();
-    if (!chart)
+    if (!activeChart())
         return NoCalculationPage();
     SaveSession& saving = m_program.saving();
     const int choice = saving.askPrintChoice();
+    if (choice == 0 || !chooseWeakItem())
+        return;
+    ChartView* chart = activeChart();
     if (choice == 1) {
         // the chart is printed with the page's heading as its title
         QWidget* page = m_tabs->currentWidget();

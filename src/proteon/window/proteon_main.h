@@ -83,6 +83,10 @@ private:
     void buildMoleculeViews();
     void saveScheme() const;
     window::ChartView* activeChart() const;
+    //! On "Weak complexation": which of its two charts and tables ("Saving
+    //! item..."); false when the question was closed. True on every other page.
+    bool chooseWeakItem();
+    void saveGraph();
     //! "Save table" of the page shown; `document` for the header of a "Save all" document.
     void saveTable(bool document);
 
@@ -97,6 +101,7 @@ private:
     WeakPage* m_weak = nullptr;
     std::filesystem::path m_dataFile;
     std::filesystem::path m_moleculeFolder;
+    bool m_weakComplexes = false; // the complexes chart chosen on "Weak complexation"
     TView m_scheme;
     std::array<TStruct*, 3> m_views {};
     Tfrm_mol* m_molWindow = nullptr;

@@ -43,11 +43,18 @@ public:
     QStringList speciesTableHeader(const QString& stamp) const;
     std::vector<QStringList> speciesTableRows() const;
     window::ChartView& complexChart() const { return *m_complexChart; }
+    //! The same for the complexes chart, with the background concentration, the
+    //! lg K of the weak complexes and the apparent constants in the header.
+    QStringList complexTableHeader(const QString& stamp) const;
+    std::vector<QStringList> complexTableRows() const;
 
 private:
     void build();
     void clearResults();
     OptionalConstants readRow(const QTableWidget& grid) const;
+    static std::vector<QStringList> TableRows(
+        const std::vector<SpeciesSeries>& species, const std::vector<double>& pH, int points);
+    static QStringList GridRowValues(const QTableWidget& grid);
     void drawSpecies(
         window::ChartView& chart, const std::vector<SpeciesSeries>& species, const std::vector<double>& pH);
 
