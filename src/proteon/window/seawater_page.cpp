@@ -115,6 +115,7 @@ void SeawaterPage::build()
         g->onChanged([this] {
             setTitles();
             inputsChanged();
+            showStoredConstants();
         });
     m_scale->onChanged([this] {
         m_scaleChosen = true;
@@ -134,6 +135,7 @@ void SeawaterPage::build()
     connect(m_list, &QComboBox::currentTextChanged, this, [this] {
         setTitles();
         inputsChanged();
+        showStoredConstants();
     });
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
@@ -195,6 +197,7 @@ void SeawaterPage::FillList()
     m_calculate->setEnabled(!names.isEmpty());
     setTitles();
     inputsChanged();
+    showStoredConstants();
 }
 
 void SeawaterPage::setTitles()
@@ -227,6 +230,25 @@ void SeawaterPage::inputsChanged()
     m_chart->clearSeries(0);
     ClearColumn(*m_constants, 1);
     fillValueColumn();
+}
+
+void SeawaterPage::showStoredConstants()
+{
+    const std::string name = ToStdString(m_list->currentText());
+    if (m_quiet || !m_data || name.empty() || !UsesDataFile(*m_data, name, organic()))
+        return;
+    for (int j = 0; j < 4; ++j)
+        SetCell(*m_constants, 1, j, "0");
+    const auto selected = SelectSeaRecord(*m_data, name, !base(), form());
+    if (!selected)
+        return;
+    m_chart->setTitle(ToQString(selected->caption));
+    if (selected->shown[0] == 0.0)
+        return;
+    for (int j = 0; j < 4; ++j) {
+        const double k = selected->shown[static_cast<std::size_t>(j)];
+        SetCell(*m_constants, 1, j, k == 0.0 ? QString("0") : Truncated3(k)); // 0: the record has no such constant
+    }
 }
 
 void SeawaterPage::fillValueColumn()

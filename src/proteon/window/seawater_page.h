@@ -53,6 +53,9 @@ public:
 private:
     void build();
     void inputsChanged();
+    //! A protolyte of the data file chosen: its stored constants at S = 0, in
+    //! the chosen form, into gs_k_3 ("0" when it has none).
+    void showStoredConstants();
     void setTitles();
     std::vector<std::string> valueTexts() const;
     void writeConstants(
