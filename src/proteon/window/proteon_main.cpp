@@ -26,7 +26,7 @@
 #include "common/window/title_panels.h"
 #include "common/window/user_dialogs.h"
 #include "common/window/widgets.h"
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 #include "proteon/window/acid_page.h"
 #include "proteon/window/activity_page.h"
 #include "proteon/window/molecule_view.h"
@@ -38,7 +38,7 @@
 namespace veltrane::proteon {
 
 using namespace veltrane::window;
-using electrolytes::SaveButtons;
+using window::SaveButtons;
 
 namespace {
 
@@ -392,7 +392,7 @@ void Tfrm_main::saveTable(bool document)
         return NoCalculationPage();
     }
     // printed and collected tables have their header lines indented by two tabs
-    saving.saveTable(rows, electrolytes::TableHeader(lines, columns, collecting));
+    saving.saveTable(rows, window::TableHeader(lines, columns, collecting));
 }
 
 void Tfrm_main::SaveTableClick()
@@ -418,9 +418,9 @@ void Tfrm_main::saveGraph()
 void Tfrm_main::SaveAllClick()
 {
     QWidget* page = m_tabs->currentWidget();
-    const electrolytes::ChoiceGroup* choice = nullptr;
+    const window::ChoiceGroup* choice = nullptr;
     if (page)
-        for (const auto* g : page->findChildren<electrolytes::ChoiceGroup*>())
+        for (const auto* g : page->findChildren<window::ChoiceGroup*>())
             if (g->objectName().startsWith("rg_saveall"))
                 choice = g;
     if (choice && choice->index() == 0)

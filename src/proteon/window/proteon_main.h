@@ -18,11 +18,8 @@ class QTabWidget;
 namespace veltrane::window {
 class ChartView;
 class DynamicDisplay;
-} // namespace veltrane::window
-
-namespace veltrane::electrolytes {
 struct SaveButtons;
-}
+} // namespace veltrane::window
 
 namespace veltrane::proteon {
 
@@ -79,7 +76,7 @@ private:
     QWidget* buildTitlePage();
     void buildMenu();
     void loadData(const std::filesystem::path& dataFolder);
-    void connectSaving(const electrolytes::SaveButtons& buttons);
+    void connectSaving(const window::SaveButtons& buttons);
     void buildMoleculeViews();
     void saveScheme() const;
     window::ChartView* activeChart() const;

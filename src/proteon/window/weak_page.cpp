@@ -78,7 +78,7 @@ void WeakPage::build()
     form->addWidget(m_acids, row++, 1, 1, 2);
     form->addWidget(
         MakeLabel("2. Select background\nion concentration (mol/l, mol/kg)", inputs, "lb_step2_6"), row, 0, 1, 2);
-    m_background = electrolytes::MakeRangeEdit("ed_background", "0.5", inputs);
+    m_background = window::MakeRangeEdit("ed_background", "0.5", inputs);
     form->addWidget(m_background, row++, 2);
     m_overall = MakeConstantsGrid("Overall", Captions("lgB"), true, inputs);
     form->addWidget(m_overall, row++, 0, 1, 3);
@@ -86,8 +86,8 @@ void WeakPage::build()
     m_complexes = MakeConstantsGrid("sg_MHAn", ComplexCaptions(), true, inputs);
     form->addWidget(m_complexes, row++, 0, 1, 3);
     form->addWidget(MakeLabel("4. Select pH range", inputs, "lb_step4_6"), row, 0);
-    m_pHMin = electrolytes::MakeRangeEdit("ed_pHmin", "1.0", inputs);
-    m_pHMax = electrolytes::MakeRangeEdit("ed_pHmax", "13.0", inputs);
+    m_pHMin = window::MakeRangeEdit("ed_pHmin", "1.0", inputs);
+    m_pHMax = window::MakeRangeEdit("ed_pHmax", "13.0", inputs);
     form->addWidget(m_pHMin, row, 1);
     form->addWidget(m_pHMax, row++, 2);
     form->addWidget(MakeLabel("5. Select number\nof points", inputs, "lb_step5_6"), row, 0, 1, 2);
@@ -128,7 +128,7 @@ void WeakPage::build()
     layout->addLayout(body, 1);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, electrolytes::PanelColor());
+    p.setColor(QPalette::Window, window::PanelColor());
     setPalette(p);
 
     connect(m_acids, &QComboBox::currentTextChanged, this, [this] { AcidChanged(); });
@@ -226,10 +226,10 @@ void WeakPage::CalculateClick()
     WeakInputs in;
     in.lgBeta = readRow(*m_overall);
     in.lgK = readRow(*m_complexes);
-    in.background = electrolytes::EditValue(*m_background);
-    in.pHMin = electrolytes::EditValue(*m_pHMin);
-    in.pHMax = electrolytes::EditValue(*m_pHMax);
-    in.steps = electrolytes::ChosenPoints(*m_points);
+    in.background = window::EditValue(*m_background);
+    in.pHMin = window::EditValue(*m_pHMin);
+    in.pHMax = window::EditValue(*m_pHMax);
+    in.steps = window::ChosenPoints(*m_points);
     const auto result = WeakComplexation(in);
     if (!result) {
         ShowError("Error:", ToQString(result.error()));
@@ -286,7 +286,7 @@ std::vector<QStringList> WeakPage::TableRows(
 
 std::vector<QStringList> WeakPage::speciesTableRows() const
 {
-    return TableRows(m_result.acidSpecies, m_result.pH, electrolytes::ChosenPoints(*m_points) - 2);
+    return TableRows(m_result.acidSpecies, m_result.pH, window::ChosenPoints(*m_points) - 2);
 }
 
 QStringList WeakPage::complexTableHeader(const QString& stamp) const
@@ -305,7 +305,7 @@ QStringList WeakPage::complexTableHeader(const QString& stamp) const
 
 std::vector<QStringList> WeakPage::complexTableRows() const
 {
-    return TableRows(m_result.complexSpecies, m_result.pH, electrolytes::ChosenPoints(*m_points) - 2);
+    return TableRows(m_result.complexSpecies, m_result.pH, window::ChosenPoints(*m_points) - 2);
 }
 
 void WeakPage::ExampleClick()

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 #include "proteon/model/acid_data.h"
 #include "proteon/model/weak_complexation.h"
 
