@@ -81,15 +81,21 @@ SavingNowDialog::SavingNowDialog(QWidget* parent)
 }
 
 PrintChoiceDialog::PrintChoiceDialog(const QString& caption, QWidget* parent)
+    : PrintChoiceDialog(caption, "What would you like to print?", "Print graph", "Print table", parent)
+{
+}
+
+PrintChoiceDialog::PrintChoiceDialog(
+    const QString& caption, const QString& questionText, const QString& first, const QString& second, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("TForm3");
     setWindowTitle(caption);
-    auto* question = new QLabel("What would you like to print?", this);
+    auto* question = new QLabel(questionText, this);
     question->setAlignment(Qt::AlignCenter);
-    auto* graph = new QPushButton("Print graph", this);
+    auto* graph = new QPushButton(first, this);
     graph->setObjectName("bb_printGraph");
-    auto* table = new QPushButton("Print table", this);
+    auto* table = new QPushButton(second, this);
     table->setObjectName("bb_printTable");
     connect(graph, &QPushButton::clicked, this, [this] {
         m_tag = 1;

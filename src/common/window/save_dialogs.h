@@ -47,6 +47,9 @@ class PrintChoiceDialog : public QDialog {
     Q_OBJECT
 public:
     explicit PrintChoiceDialog(const QString& caption = QStringLiteral("Print data"), QWidget* parent = nullptr);
+    //! A choice between two other items (tags 1 and 2), asked with `question`.
+    PrintChoiceDialog(const QString& caption, const QString& question, const QString& first, const QString& second,
+        QWidget* parent = nullptr);
     int tag() const { return m_tag; }
     void resetTag() { m_tag = 0; }
 

@@ -180,7 +180,12 @@ bool ScriptedDialogs::runSavingOptions(SavingOptionsDialog& dialog)
 int ScriptedDialogs::runPrintChoice(PrintChoiceDialog& dialog)
 {
     dialog.resetTag();
-    const char* button = m_printChoice == 1 ? "bb_printGraph" : m_printChoice == 2 ? "bb_printTable" : nullptr;
+    int answer = m_printChoice;
+    if (!m_printChoices.empty()) {
+        answer = m_printChoices.front();
+        m_printChoices.pop_front();
+    }
+    const char* button = answer == 1 ? "bb_printGraph" : answer == 2 ? "bb_printTable" : nullptr;
     if (button)
         if (auto* b = dialog.findChild<QPushButton*>(button))
             b->click();

@@ -72,6 +72,8 @@ public:
     void setSavingOptions(bool toFile, bool toClipboard, bool ok = true);
     //! The print choice's next answer: 0 closed, 1 "Print graph", 2 "Print table".
     void setPrintChoice(int tag) { m_printChoice = tag; }
+    //! Answers of the next choices, one each, before the answer set above.
+    void queuePrintChoice(int tag) { m_printChoices.push_back(tag); }
     void setPrintAccepted(bool accepted) { m_printAccepted = accepted; }
     void setColor(std::optional<QColor> color) { m_color = color; }
     void setFont(std::optional<QFont> font) { m_font = font; }
@@ -98,6 +100,7 @@ private:
     std::optional<std::pair<bool, bool>> m_options;
     bool m_optionsOk = true;
     int m_printChoice = 1;
+    std::deque<int> m_printChoices;
     bool m_printAccepted = true;
     std::optional<QColor> m_color;
     std::optional<QFont> m_font;

@@ -22,7 +22,7 @@
 #include "electrolytes/window/ion_tab.h"
 #include "electrolytes/window/salt_tab.h"
 #include "electrolytes/window/seawater_tab.h"
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 #include "veltrane/version.h"
 
 namespace veltrane::electrolytes {
@@ -247,7 +247,7 @@ void TForm1::reloadData()
     *m_data = std::move(*data);
 }
 
-void TForm1::connectSaving(const SaveButtons& b)
+void TForm1::connectSaving(const window::SaveButtons& b)
 {
     connect(b.table, &QPushButton::clicked, this, [this] { SaveTableClick(); });
     connect(b.graph, &QPushButton::clicked, this, [this] { SaveGraphClick(); });

@@ -17,6 +17,7 @@ class QTableWidget;
 namespace veltrane::window {
 class ChartView;
 class DynamicDisplay;
+struct SaveButtons;
 } // namespace veltrane::window
 
 namespace veltrane::electrolytes {
@@ -24,7 +25,6 @@ namespace veltrane::electrolytes {
 class SaltTab;
 class IonTab;
 class SeawaterTab;
-struct SaveButtons;
 
 class TForm1 : public QMainWindow {
 public:
@@ -64,7 +64,7 @@ private:
     void loadData(const std::filesystem::path& dataFolder);
     //! Reads ELS_input.txt again (a salt changed); a file that cannot be read keeps the earlier data.
     void reloadData();
-    void connectSaving(const SaveButtons& buttons);
+    void connectSaving(const window::SaveButtons& buttons);
     window::ChartView* activeChart() const;
     //! "Save table" of the tab shown; `headingFirst` for "Save all" as files.
     void saveTable(bool headingFirst);

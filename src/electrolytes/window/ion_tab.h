@@ -8,7 +8,7 @@
 
 #include "electrolytes/model/els_data.h"
 #include "electrolytes/model/ion_tables.h"
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 
 class QComboBox;
 class QLabel;
@@ -46,7 +46,7 @@ public:
     bool molar() const;
     window::ChartView& chart() const { return *m_chart; }
     QTableWidget& grid() const { return *m_grid; }
-    const SaveButtons& saveButtons() const { return m_save; }
+    const window::SaveButtons& saveButtons() const { return m_save; }
     QStringList tableHeaderLines(const QString& stamp) const;
     QString columnHeader() const;
 
@@ -71,9 +71,9 @@ private:
     QTableWidget* m_params = nullptr;
     QLineEdit* m_start = nullptr;
     QLineEdit* m_end = nullptr;
-    ChoiceGroup* m_scale = nullptr;
+    window::ChoiceGroup* m_scale = nullptr;
     QComboBox* m_points = nullptr;
-    ChoiceGroup* m_plot = nullptr;
+    window::ChoiceGroup* m_plot = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_compareBackgrounds = nullptr;
     QPushButton* m_compareIons = nullptr;
@@ -82,7 +82,7 @@ private:
     QPushButton* m_compare = nullptr;
     QPushButton* m_clearTicks = nullptr;
     QPushButton* m_close = nullptr;
-    SaveButtons m_save;
+    window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;
     window::ChartView* m_chart = nullptr;

@@ -10,7 +10,7 @@
 
 #include "electrolytes/model/els_data.h"
 #include "electrolytes/model/salt_table.h"
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -57,7 +57,7 @@ public:
     SaltModel model() const;
     window::ChartView& chart() const { return *m_chart; }
     QTableWidget& grid() const { return *m_grid; }
-    const SaveButtons& saveButtons() const { return m_save; }
+    const window::SaveButtons& saveButtons() const { return m_save; }
     //! The small button beside the model choice that opens the help page.
     QAbstractButton* helpButton() const { return m_help; }
     QString heading() const;
@@ -91,10 +91,10 @@ private:
     QComboBox* m_salts = nullptr;
     QLineEdit* m_start = nullptr;
     QLineEdit* m_end = nullptr;
-    ChoiceGroup* m_model = nullptr;
+    window::ChoiceGroup* m_model = nullptr;
     QAbstractButton* m_help = nullptr;
     QComboBox* m_points = nullptr;
-    ChoiceGroup* m_plot = nullptr;
+    window::ChoiceGroup* m_plot = nullptr;
     QTableWidget* m_pitzerGrid = nullptr;
     QLabel* m_noPitzer = nullptr;
     QTableWidget* m_ltlGrid = nullptr;
@@ -109,7 +109,7 @@ private:
     QPushButton* m_compare = nullptr;
     QPushButton* m_clearTicks = nullptr;
     QPushButton* m_close = nullptr;
-    SaveButtons m_save;
+    window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;
     window::ChartView* m_chart = nullptr;

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "electrolytes/model/ion_tables.h"
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 
 class QComboBox;
 class QLabel;
@@ -45,7 +45,7 @@ public:
 
     window::ChartView& chart() const { return *m_chart; }
     QTableWidget& grid() const { return *m_grid; }
-    const SaveButtons& saveButtons() const { return m_save; }
+    const window::SaveButtons& saveButtons() const { return m_save; }
     QStringList tableHeaderLines(const QString& stamp) const;
     QString columnHeader() const;
 
@@ -64,14 +64,14 @@ private:
     bool m_ionicStrength = false; // the table shows Im (after "Recalculate")
 
     QLabel* m_heading = nullptr;
-    ChoiceGroup* m_model = nullptr;
-    ChoiceGroup* m_kind = nullptr;
+    window::ChoiceGroup* m_model = nullptr;
+    window::ChoiceGroup* m_kind = nullptr;
     QComboBox* m_ions = nullptr;
-    ChoiceGroup* m_scale = nullptr;
+    window::ChoiceGroup* m_scale = nullptr;
     QLineEdit* m_start = nullptr;
     QLineEdit* m_end = nullptr;
     QComboBox* m_points = nullptr;
-    ChoiceGroup* m_plot = nullptr;
+    window::ChoiceGroup* m_plot = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_recalculate = nullptr;
     QPushButton* m_compareIons = nullptr;
@@ -80,7 +80,7 @@ private:
     QPushButton* m_compare = nullptr;
     QPushButton* m_clearTicks = nullptr;
     QPushButton* m_close = nullptr;
-    SaveButtons m_save;
+    window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;
     window::ChartView* m_chart = nullptr;

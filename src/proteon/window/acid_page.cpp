@@ -16,11 +16,12 @@
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
 #include "proteon/model/background_pk.h"
+#include "proteon/window/molecule_view.h"
 
 namespace veltrane::proteon {
 
 using namespace veltrane::window;
-using electrolytes::ChoiceGroup;
+using window::ChoiceGroup;
 
 AcidPage::AcidPage(QWidget* parent)
     : QWidget(parent)
@@ -49,8 +50,8 @@ void AcidPage::build()
     m_acids->setObjectName("cb_ac");
     form->addWidget(m_acids, row++, 0, 1, 4);
     form->addWidget(MakeLabel("3. Select concentration range", inputs, "lb_step3_1"), row++, 0, 1, 4);
-    m_from = electrolytes::MakeRangeEdit("ed_io1", "0.00", inputs);
-    m_to = electrolytes::MakeRangeEdit("ed_io2", "2.00", inputs);
+    m_from = window::MakeRangeEdit("ed_io1", "0.00", inputs);
+    m_to = window::MakeRangeEdit("ed_io2", "2.00", inputs);
     form->addWidget(m_from, row, 0);
     form->addWidget(MakeLabel("to", inputs), row, 1);
     form->addWidget(m_to, row, 2);
@@ -60,7 +61,7 @@ void AcidPage::build()
     m_temperatures->setObjectName("cb2_1");
     form->addWidget(m_temperatures, row++, 3);
     form->addWidget(MakeLabel("5. Select number of points", inputs, "lb_step5_1"), row, 0, 1, 3);
-    m_points = electrolytes::MakePointCountList("cb_num", inputs);
+    m_points = window::MakePointCountList("cb_num", inputs);
     form->addWidget(m_points, row++, 3);
     m_plot = new ChoiceGroup("rg2_2", "6. Plot graph as", { "pKm (molal)", "pKc (molar)" }, 0, inputs);
     form->addWidget(m_plot, row++, 0, 1, 4);
@@ -86,7 +87,7 @@ void AcidPage::build()
     panel->addWidget(m_close, 2, 0, 1, 2);
     form->addWidget(m_comparePanel, row++, 0, 1, 4);
     m_comparePanel->hide();
-    m_save = electrolytes::MakeSaveButtons("1", inputs);
+    m_save = window::MakeSaveButtons("1", inputs);
     form->addWidget(m_save.box, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
 
@@ -96,12 +97,13 @@ void AcidPage::build()
     m_chart->addLine("3", QColor(0, 128, 0));
     m_chart->addLine("4", QColor(64, 0, 0)); // colour 64
     m_chart->addLine("5", QColor(255, 0, 255));
-    electrolytes::ClearChart(*m_chart);
+    window::ClearChart(*m_chart);
     m_grid = MakeStringGrid("sg_lm1", GridShape { 3, 51, 0, 0, 80, false });
     m_grid->setHorizontalHeaderLabels({ "Molality", "pKc", "pKm" });
     m_grid->horizontalHeader()->show();
-    std::tie(m_readX, m_readY)
-        = electrolytes::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx1", "lb_ready1");
+    m_molPanel = MakeMoleculePanel("pn_mol2");
+    std::tie(m_readX, m_readY) = window::LayOutCalculationTab(
+        *this, m_heading, inputs, m_chart, m_grid, "lb_readx1", "lb_ready1", m_molPanel);
 
     connect(m_temperatures, &QComboBox::currentTextChanged, this, [this] { fillAcids(); });
     connect(m_acids, &QComboBox::currentTextChanged, this, [this] { fillBackgrounds(); });
@@ -121,7 +123,7 @@ void AcidPage::build()
     connect(m_compareList, &TickList::ticksChanged, this, [this](int count) { m_compare->setEnabled(count >= 1); });
     m_compare->setEnabled(false);
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, electrolytes::EditValue(*m_to), { "m=", 4, 2, "pK=", 4, 3 });
+        ShowPointerReadout(*m_readX, *m_readY, v, window::EditValue(*m_to), { "m=", 4, 2, "pK=", 4, 3 });
     });
     m_chart->setAxisTitles(" Molality", "pKm");
 }
@@ -190,13 +192,13 @@ void AcidPage::inputsChanged()
 {
     if (m_quiet)
         return;
-    electrolytes::ClearChart(*m_chart);
+    window::ClearChart(*m_chart);
     fillValueColumn();
 }
 
 void AcidPage::rangeFieldChanged(QLineEdit* field)
 {
-    if (auto warning = MolalityFieldCheck(electrolytes::EditValue(*field)))
+    if (auto warning = MolalityFieldCheck(window::EditValue(*field)))
         ShowModelMessage(*warning);
     inputsChanged();
 }
@@ -204,7 +206,7 @@ void AcidPage::rangeFieldChanged(QLineEdit* field)
 void AcidPage::fillValueColumn()
 {
     const auto rows = ValueColumnRows(
-        ToStdString(m_from->text()), ToStdString(m_to->text()), electrolytes::ChosenPoints(*m_points), 2, true);
+        ToStdString(m_from->text()), ToStdString(m_to->text()), window::ChosenPoints(*m_points), 2, true);
     ClearCells(*m_grid);
     SetRowCount(*m_grid, rows ? static_cast<int>(rows->size()) : 0);
     if (rows)
@@ -233,7 +235,7 @@ void AcidPage::CalculateClick()
     if (!m_data)
         return;
     fillValueColumn();
-    electrolytes::ClearChart(*m_chart);
+    window::ClearChart(*m_chart);
     const auto table = BackgroundPkSweep(*m_data, ToStdString(m_temperatures->currentText()),
         ToStdString(m_acids->currentText()), ToStdString(m_backgrounds->currentText()), valueTexts());
     if (!table) {
@@ -253,7 +255,7 @@ void AcidPage::CompareAcidsClick()
 {
     m_comparePanel->show();
     m_calculate->hide();
-    electrolytes::ScrollIntoView(m_comparePanel);
+    window::ScrollIntoView(m_comparePanel);
 }
 
 void AcidPage::CompareClick()
@@ -269,10 +271,10 @@ void AcidPage::CompareClick()
         ShowError("Error:", ToQString(tables.error()));
         return;
     }
-    electrolytes::ClearChart(*m_chart);
+    window::ClearChart(*m_chart);
     int series = 0;
     for (const BackgroundPkTable& t : *tables)
-        electrolytes::DrawSeries(*m_chart, series++, ToQString(t.acid), points(t));
+        window::DrawSeries(*m_chart, series++, ToQString(t.acid), points(t));
     m_chart->setTitle(ToQString(ComparisonChartCaption(ToStdString(m_backgrounds->currentText()))));
 }
 

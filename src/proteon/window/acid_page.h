@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 #include "proteon/model/acid_data.h"
 
 class QComboBox;
@@ -37,9 +37,12 @@ public:
     void ClearTicksClick();
     void CloseClick();
 
+    //! The panel of the molecule view of the chosen acid, and the list it follows.
+    QWidget& moleculePanel() const { return *m_molPanel; }
+    QComboBox& acidList() const { return *m_acids; }
     window::ChartView& chart() const { return *m_chart; }
     QTableWidget& grid() const { return *m_grid; }
-    const electrolytes::SaveButtons& saveButtons() const { return m_save; }
+    const window::SaveButtons& saveButtons() const { return m_save; }
     QStringList tableHeaderLines(const QString& stamp) const;
     QString columnHeader() const;
     std::vector<QStringList> resultRows() const;
@@ -63,7 +66,7 @@ private:
     QLineEdit* m_to = nullptr;
     QComboBox* m_temperatures = nullptr;
     QComboBox* m_points = nullptr;
-    electrolytes::ChoiceGroup* m_plot = nullptr;
+    window::ChoiceGroup* m_plot = nullptr;
     QTableWidget* m_thermodynamic = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_compareAcids = nullptr;
@@ -72,11 +75,12 @@ private:
     QPushButton* m_compare = nullptr;
     QPushButton* m_clearTicks = nullptr;
     QPushButton* m_close = nullptr;
-    electrolytes::SaveButtons m_save;
+    window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;
     window::ChartView* m_chart = nullptr;
     QTableWidget* m_grid = nullptr;
+    QWidget* m_molPanel = nullptr;
 };
 
 } // namespace veltrane::proteon

@@ -19,7 +19,7 @@
 namespace veltrane::proteon {
 
 using namespace veltrane::window;
-using electrolytes::ChoiceGroup;
+using window::ChoiceGroup;
 
 ActivityPage::ActivityPage(QWidget* parent)
     : QWidget(parent)
@@ -45,20 +45,20 @@ void ActivityPage::build()
     m_backgrounds->setObjectName("cb1_8");
     form->addWidget(m_backgrounds, row++, 0, 1, 4);
     form->addWidget(MakeLabel("2. Select ionic strength range", inputs, "lb_step2_8"), row++, 0, 1, 4);
-    m_from = electrolytes::MakeRangeEdit("Edit17", "0.00", inputs);
-    m_to = electrolytes::MakeRangeEdit("Edit18", "2.00", inputs);
+    m_from = window::MakeRangeEdit("Edit17", "0.00", inputs);
+    m_to = window::MakeRangeEdit("Edit18", "2.00", inputs);
     form->addWidget(m_from, row, 0);
     form->addWidget(MakeLabel("to", inputs), row, 1);
     form->addWidget(m_to, row, 2);
     form->addWidget(MakeLabel("mol/kg", inputs), row++, 3);
     form->addWidget(MakeLabel("3. Select number of points", inputs, "lb_step3_8"), row, 0, 1, 3);
-    m_points = electrolytes::MakePointCountList("cb_8", inputs);
+    m_points = window::MakePointCountList("cb_8", inputs);
     form->addWidget(m_points, row++, 3);
     m_plot = new ChoiceGroup("rg_5", "4. Select plot graph as", { "lg γH+ (molal)", "lg yH+ (molar)" }, 0, inputs);
     form->addWidget(m_plot, row++, 0, 1, 4);
     m_calculate = MakeButton("BitBtn22", "Calculate", inputs);
     form->addWidget(m_calculate, row++, 0, 1, 4);
-    m_save = electrolytes::MakeSaveButtons("8", inputs);
+    m_save = window::MakeSaveButtons("8", inputs);
     form->addWidget(m_save.box, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
 
@@ -68,7 +68,7 @@ void ActivityPage::build()
     m_grid->setHorizontalHeaderLabels({ "Molality", "lg γH+", "lg yH+" });
     m_grid->horizontalHeader()->show();
     std::tie(m_readX, m_readY)
-        = electrolytes::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx8", "lb_ready8");
+        = window::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx8", "lb_ready8");
 
     connect(m_backgrounds, &QComboBox::currentTextChanged, this, [this] {
         setTitles();
@@ -83,7 +83,7 @@ void ActivityPage::build()
     });
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, electrolytes::EditValue(*m_to), { "m=", 4, 2, "lg=", 4, 3 });
+        ShowPointerReadout(*m_readX, *m_readY, v, window::EditValue(*m_to), { "m=", 4, 2, "lg=", 4, 3 });
     });
 }
 
@@ -113,7 +113,7 @@ void ActivityPage::inputsChanged()
 void ActivityPage::rangeFieldChanged(QLineEdit* field)
 {
     // the value above 2 is kept
-    if (auto warning = IonicStrengthFieldCheck(electrolytes::EditValue(*field)))
+    if (auto warning = IonicStrengthFieldCheck(window::EditValue(*field)))
         ShowModelMessage(*warning);
     inputsChanged();
 }
@@ -121,7 +121,7 @@ void ActivityPage::rangeFieldChanged(QLineEdit* field)
 void ActivityPage::fillValueColumn()
 {
     const auto rows = ValueColumnRows(
-        ToStdString(m_from->text()), ToStdString(m_to->text()), electrolytes::ChosenPoints(*m_points), 2, true);
+        ToStdString(m_from->text()), ToStdString(m_to->text()), window::ChosenPoints(*m_points), 2, true);
     ClearCells(*m_grid);
     SetRowCount(*m_grid, rows ? static_cast<int>(rows->size()) : 0);
     if (rows)

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 #include "proteon/model/acid_data.h"
 
 class QComboBox;
@@ -31,7 +31,7 @@ public:
 
     window::ChartView& chart() const { return *m_chart; }
     QTableWidget& grid() const { return *m_grid; }
-    const electrolytes::SaveButtons& saveButtons() const { return m_save; }
+    const window::SaveButtons& saveButtons() const { return m_save; }
     QStringList tableHeaderLines(const QString& stamp) const;
     QString columnHeader() const;
     std::vector<QStringList> resultRows() const;
@@ -48,9 +48,9 @@ private:
     QLineEdit* m_from = nullptr;
     QLineEdit* m_to = nullptr;
     QComboBox* m_points = nullptr;
-    electrolytes::ChoiceGroup* m_plot = nullptr;
+    window::ChoiceGroup* m_plot = nullptr;
     QPushButton* m_calculate = nullptr;
-    electrolytes::SaveButtons m_save;
+    window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;
     window::ChartView* m_chart = nullptr;

@@ -23,7 +23,7 @@
 namespace veltrane::proteon {
 
 using namespace veltrane::window;
-using electrolytes::ChoiceGroup;
+using window::ChoiceGroup;
 
 namespace {
 
@@ -65,7 +65,7 @@ void PkwPage::build()
         models << ToQString(std::string(name));
     m_model = new ChoiceGroup("rg_model", "1. Select model", models, 0, inputs);
     form->addWidget(m_model, row, 0, 1, 3);
-    m_help = electrolytes::MakeSmallButton("bb_help5", "?", inputs);
+    m_help = window::MakeSmallButton("bb_help5", "?", inputs);
     m_help->setToolTip("Help");
     form->addWidget(m_help, row++, 3, Qt::AlignTop);
 
@@ -84,19 +84,19 @@ void PkwPage::build()
     m_scale->button(0)->setObjectName("rb_sal2");
     m_scale->button(1)->setObjectName("rb_clor2");
     form->addWidget(m_scale, row++, 0, 1, 4);
-    m_from = electrolytes::MakeRangeEdit("Edit6", "0.00", inputs);
-    m_to = electrolytes::MakeRangeEdit("Edit7", "50.00", inputs);
+    m_from = window::MakeRangeEdit("Edit6", "0.00", inputs);
+    m_to = window::MakeRangeEdit("Edit7", "50.00", inputs);
     form->addWidget(m_from, row, 0);
     form->addWidget(MakeLabel("to", inputs), row, 1);
     form->addWidget(m_to, row++, 2);
 
     m_plot = new ChoiceGroup("rg_plot", "4. Select plot graph as", { "pKw", "lg γH+", "γH+" }, 0, inputs);
     form->addWidget(m_plot, row, 0, 1, 3);
-    QAbstractButton* info = electrolytes::MakeSmallButton("bb_info5", "?", inputs);
+    QAbstractButton* info = window::MakeSmallButton("bb_info5", "?", inputs);
     info->setToolTip("Where the values come from");
     form->addWidget(info, row++, 3, Qt::AlignTop);
     form->addWidget(MakeLabel("5. Select number of points", inputs, "lb_points5"), row, 0, 1, 3);
-    m_points = electrolytes::MakePointCountList("cb_5", inputs);
+    m_points = window::MakePointCountList("cb_5", inputs);
     form->addWidget(m_points, row++, 3);
     m_calculate = MakeButton("BitBtn21", "Calculate", inputs);
     form->addWidget(m_calculate, row++, 0, 1, 4);
@@ -117,7 +117,7 @@ void PkwPage::build()
     panel->addWidget(m_close, 1, 1);
     form->addWidget(m_comparePanel, row++, 0, 1, 4);
     m_comparePanel->hide();
-    m_save = electrolytes::MakeSaveButtons("5", inputs);
+    m_save = window::MakeSaveButtons("5", inputs);
     form->addWidget(m_save.box, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
 
@@ -126,12 +126,12 @@ void PkwPage::build()
     m_chart->addLine(ToQString(std::string(PkwSeriesNames()[1])), QColor(0, 128, 0));
     m_chart->addLine(ToQString(std::string(PkwSeriesNames()[2])), Qt::red);
     m_chart->addLine(ToQString(std::string(PkwSeriesNames()[3])), QColor(64, 0, 64)); // colour 4194368
-    electrolytes::ClearChart(*m_chart);
+    window::ClearChart(*m_chart);
     m_grid = MakeStringGrid("sg_ex_5", GridShape { 4, 51, 0, 0, 80, false });
     m_grid->setHorizontalHeaderLabels({ "S, ‰", "pKw", "lg γH+", "γH+" });
     m_grid->horizontalHeader()->show();
     std::tie(m_readX, m_readY)
-        = electrolytes::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx5", "lb_ready5");
+        = window::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx5", "lb_ready5");
 
     m_model->onChanged([this] { inputsChanged(); });
     m_plot->onChanged([this] {
@@ -157,7 +157,7 @@ void PkwPage::build()
     connect(m_compareList, &TickList::ticksChanged, this, [this](int count) { m_compare->setEnabled(count >= 1); });
     m_compare->setEnabled(false);
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, electrolytes::EditValue(*m_to), { "S=", 4, 2, "y=", 4, 3 });
+        ShowPointerReadout(*m_readX, *m_readY, v, window::EditValue(*m_to), { "S=", 4, 2, "y=", 4, 3 });
     });
 }
 
@@ -178,14 +178,14 @@ void PkwPage::inputsChanged()
 {
     if (m_quiet)
         return;
-    electrolytes::ClearChart(*m_chart);
+    window::ClearChart(*m_chart);
     fillValueColumn();
 }
 
 void PkwPage::fillValueColumn()
 {
     const auto rows = ValueColumnRows(
-        ToStdString(m_from->text()), ToStdString(m_to->text()), electrolytes::ChosenPoints(*m_points), 2, true);
+        ToStdString(m_from->text()), ToStdString(m_to->text()), window::ChosenPoints(*m_points), 2, true);
     ClearCells(*m_grid);
     if (!rows) {
         SetRowCount(*m_grid, 0);
@@ -198,7 +198,7 @@ void PkwPage::fillValueColumn()
 
 void PkwPage::temperatureChanged()
 {
-    if (auto limit = SeaTemperatureFieldCheck(electrolytes::EditValue(*m_temperature))) {
+    if (auto limit = SeaTemperatureFieldCheck(window::EditValue(*m_temperature))) {
         ShowModelMessage(limit->message);
         m_temperature->setText(ToQString(limit->resetText));
     }
@@ -207,7 +207,7 @@ void PkwPage::temperatureChanged()
 
 void PkwPage::rangeFieldChanged(QLineEdit* field)
 {
-    if (auto limit = SeaSalinityFieldCheck(electrolytes::EditValue(*field))) {
+    if (auto limit = SeaSalinityFieldCheck(window::EditValue(*field))) {
         ShowModelMessage(limit->message);
         field->setText(ToQString(limit->resetText));
         return; // the new text runs this again
@@ -246,10 +246,10 @@ QList<QPointF> PkwPage::points(const std::vector<PkwRow>& rows) const
 void PkwPage::CalculateClick()
 {
     fillValueColumn();
-    electrolytes::ClearChart(*m_chart);
+    window::ClearChart(*m_chart);
     const auto table
-        = SeaWaterPkwTable(static_cast<PkwModel>(m_model->index()), electrolytes::EditValue(*m_temperature),
-            electrolytes::EditValue(*m_from), electrolytes::EditValue(*m_to), chlorinity(), valueTexts());
+        = SeaWaterPkwTable(static_cast<PkwModel>(m_model->index()), window::EditValue(*m_temperature),
+            window::EditValue(*m_from), window::EditValue(*m_to), chlorinity(), valueTexts());
     if (!table) {
         ShowError("Error:", ToQString(table.error()));
         return;
@@ -274,7 +274,7 @@ void PkwPage::CalculateClick()
 void PkwPage::CompareModelsClick()
 {
     m_comparePanel->show();
-    electrolytes::ScrollIntoView(m_comparePanel);
+    window::ScrollIntoView(m_comparePanel);
 }
 
 void PkwPage::CompareClick()
@@ -286,13 +286,13 @@ void PkwPage::CompareClick()
     m_plot->setIndexQuietly(0);
     setTitles();
     fillValueColumn();
-    const auto result = ComparePkwModels(ticked, electrolytes::EditValue(*m_temperature),
-        electrolytes::EditValue(*m_from), electrolytes::EditValue(*m_to), chlorinity(), valueTexts());
+    const auto result = ComparePkwModels(ticked, window::EditValue(*m_temperature),
+        window::EditValue(*m_from), window::EditValue(*m_to), chlorinity(), valueTexts());
     if (!result) {
         ShowError("Error:", ToQString(result.error()));
         return;
     }
-    electrolytes::ClearChart(*m_chart);
+    window::ClearChart(*m_chart);
     ShowModelMessages(result->messages);
     if (!result->computed)
         return;
@@ -300,7 +300,7 @@ void PkwPage::CompareClick()
         const auto& rows = result->series[static_cast<std::size_t>(m)];
         const int series = m == 0 ? kMainSeries : SeriesOfModel(m);
         if (!rows.empty())
-            electrolytes::DrawSeries(
+            window::DrawSeries(
                 *m_chart, series, ToQString(std::string(PkwSeriesNames()[static_cast<std::size_t>(m)])), points(rows));
     }
 }

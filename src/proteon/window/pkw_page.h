@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 #include "proteon/model/hydrogen_activity.h"
 
 class QComboBox;
@@ -39,7 +39,7 @@ public:
 
     window::ChartView& chart() const { return *m_chart; }
     QTableWidget& grid() const { return *m_grid; }
-    const electrolytes::SaveButtons& saveButtons() const { return m_save; }
+    const window::SaveButtons& saveButtons() const { return m_save; }
     QAbstractButton* helpButton() const { return m_help; }
     //! The header lines of a saved table (`document`: those of a "Save all" document).
     QStringList tableHeaderLines(const QString& stamp, bool document) const;
@@ -57,14 +57,14 @@ private:
     QList<QPointF> points(const std::vector<PkwRow>& rows) const;
 
     bool m_quiet = false;
-    electrolytes::ChoiceGroup* m_model = nullptr;
+    window::ChoiceGroup* m_model = nullptr;
     QAbstractButton* m_help = nullptr;
     QLineEdit* m_temperature = nullptr;
     QScrollBar* m_temperatureBar = nullptr;
-    electrolytes::ChoiceGroup* m_scale = nullptr;
+    window::ChoiceGroup* m_scale = nullptr;
     QLineEdit* m_from = nullptr;
     QLineEdit* m_to = nullptr;
-    electrolytes::ChoiceGroup* m_plot = nullptr;
+    window::ChoiceGroup* m_plot = nullptr;
     QComboBox* m_points = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_compareModels = nullptr;
@@ -72,7 +72,7 @@ private:
     window::TickList* m_compareList = nullptr;
     QPushButton* m_compare = nullptr;
     QPushButton* m_close = nullptr;
-    electrolytes::SaveButtons m_save;
+    window::SaveButtons m_save;
     QLabel* m_heading = nullptr;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;

@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -17,12 +21,15 @@
 #include "common/window/document_text.h"
 #include "common/window/dynamic_display.h"
 #include "common/window/messages.h"
+#include "common/window/save_dialogs.h"
 #include "common/window/save_session.h"
 #include "common/window/title_panels.h"
+#include "common/window/user_dialogs.h"
 #include "common/window/widgets.h"
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 #include "proteon/window/acid_page.h"
 #include "proteon/window/activity_page.h"
+#include "proteon/window/molecule_view.h"
 #include "proteon/window/pkw_page.h"
 #include "proteon/window/seawater_page.h"
 #include "proteon/window/weak_page.h"
@@ -31,7 +38,7 @@
 namespace veltrane::proteon {
 
 using namespace veltrane::window;
-using electrolytes::SaveButtons;
+using window::SaveButtons;
 
 namespace {
 
@@ -161,11 +168,69 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
 
     buildMenu();
     loadData(dataFolder);
+    buildMoleculeViews();
     m_tabs->setCurrentWidget(m_titlePage);
     RunWhileShown(m_tabs, m_titlePage, m_animation->timer());
 }
 
-Tfrm_main::~Tfrm_main() = default;
+Tfrm_main::~Tfrm_main()
+{
+    saveScheme();
+}
+
+namespace {
+
+std::filesystem::path WorkingFolder()
+{
+    std::error_code error;
+    return std::filesystem::current_path(error);
+}
+
+std::filesystem::path SchemeConfigFolder()
+{
+    return ToFsPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+} // namespace
+
+void Tfrm_main::buildMoleculeViews()
+{
+    // one set of colours for every view, read at start; the views clear to white
+    m_scheme = LoadScheme(WorkingFolder(), SchemeConfigFolder());
+    m_scheme.background = { 1.f, 1.f, 1.f };
+    m_molWindow = new Tfrm_mol(m_scheme, this);
+    const std::array<std::pair<QWidget*, QComboBox*>, 3> pages { {
+        { &m_seawater->moleculePanel(), &m_seawater->acidList() },
+        { &m_acid->moleculePanel(), &m_acid->acidList() },
+        { &m_weak->moleculePanel(), &m_weak->acidList() },
+    } };
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        auto [panel, list] = pages[i];
+        auto* view = new TStruct(m_scheme, panel);
+        view->setObjectName(QString("mol%1").arg(i + 1));
+        panel->layout()->addWidget(view);
+        m_views[i] = view;
+        auto load = [this, view, list] {
+            if (list->currentText().isEmpty())
+                view->clear();
+            else
+                view->load(MoleculeFilePath(m_moleculeFolder, list->currentText().toStdString()));
+        };
+        connect(list, &QComboBox::currentTextChanged, view, load);
+        view->setOnDoubleClick([this, list] {
+            if (!list->currentText().isEmpty())
+                m_molWindow->showAcid(m_moleculeFolder, list->currentText());
+        });
+        load();
+    }
+}
+
+void Tfrm_main::saveScheme() const
+{
+    auto written = SaveScheme(m_scheme, WorkingFolder(), SchemeConfigFolder());
+    if (!written)
+        qWarning("%s", written.error().c_str());
+}
 
 QWidget* Tfrm_main::buildTitlePage()
 {
@@ -233,6 +298,7 @@ void Tfrm_main::buildMenu()
 
 void Tfrm_main::loadData(const std::filesystem::path& dataFolder)
 {
+    m_moleculeFolder = dataFolder.empty() ? ToFsPath(QCoreApplication::applicationDirPath()) : dataFolder;
     auto located = LocateDataFile(kAcidDataFile, kProgramFolder, dataFolder);
     if (!located) {
         ShowError("Error:", ToQString(located.error()));
@@ -244,6 +310,7 @@ void Tfrm_main::loadData(const std::filesystem::path& dataFolder)
         return;
     }
     m_dataFile = *located;
+    m_moleculeFolder = located->parent_path();
     m_data = std::make_unique<AcidData>(std::move(*data));
     m_seawater->setData(m_data.get());
     m_activity->setData(m_data.get());
@@ -271,8 +338,21 @@ ChartView* Tfrm_main::activeChart() const
     if (page == m_acid)
         return &m_acid->chart();
     if (page == m_weak)
-        return &m_weak->acidChart();
+        return m_weakComplexes ? &m_weak->complexChart() : &m_weak->acidChart();
     return nullptr;
+}
+
+bool Tfrm_main::chooseWeakItem()
+{
+    if (m_tabs->currentWidget() != m_weak)
+        return true;
+    PrintChoiceDialog dialog(
+        "Saving item...", "Which chart?", "Acid species distribution", "Acid and weak complexes distribution", this);
+    const int tag = Dialogs().runPrintChoice(dialog);
+    if (tag == 0)
+        return false;
+    m_weakComplexes = tag == 2;
+    return true;
 }
 
 void Tfrm_main::saveTable(bool document)
@@ -290,8 +370,11 @@ void Tfrm_main::saveTable(bool document)
         columns = m_seawater->columnHeader();
         rows = m_seawater->resultRows();
     } else if (page == m_weak) {
-        // the acid species chart as a table: its own header block, no blank line
-        saving.saveTable(m_weak->speciesTableRows(), HeaderText(m_weak->speciesTableHeader(stamp), saving.mode()));
+        // the chosen species chart as a table: its own header block, no blank line
+        if (m_weakComplexes)
+            saving.saveTable(m_weak->complexTableRows(), HeaderText(m_weak->complexTableHeader(stamp), saving.mode()));
+        else
+            saving.saveTable(m_weak->speciesTableRows(), HeaderText(m_weak->speciesTableHeader(stamp), saving.mode()));
         return;
     } else if (page == m_acid) {
         lines = m_acid->tableHeaderLines(stamp);
@@ -309,15 +392,22 @@ void Tfrm_main::saveTable(bool document)
         return NoCalculationPage();
     }
     // printed and collected tables have their header lines indented by two tabs
-    saving.saveTable(rows, electrolytes::TableHeader(lines, columns, collecting));
+    saving.saveTable(rows, window::TableHeader(lines, columns, collecting));
 }
 
 void Tfrm_main::SaveTableClick()
 {
-    saveTable(false);
+    if (chooseWeakItem())
+        saveTable(false);
 }
 
 void Tfrm_main::SaveGraphClick()
+{
+    if (chooseWeakItem())
+        saveGraph();
+}
+
+void Tfrm_main::saveGraph()
 {
     if (ChartView* chart = activeChart())
         m_program.saving().saveGraph(*chart);
@@ -328,9 +418,9 @@ void Tfrm_main::SaveGraphClick()
 void Tfrm_main::SaveAllClick()
 {
     QWidget* page = m_tabs->currentWidget();
-    const electrolytes::ChoiceGroup* choice = nullptr;
+    const window::ChoiceGroup* choice = nullptr;
     if (page)
-        for (const auto* g : page->findChildren<electrolytes::ChoiceGroup*>())
+        for (const auto* g : page->findChildren<window::ChoiceGroup*>())
             if (g->objectName().startsWith("rg_saveall"))
                 choice = g;
     if (choice && choice->index() == 0)
@@ -343,24 +433,29 @@ void Tfrm_main::SaveAllAsFilesClick()
 {
     if (!activeChart())
         return NoCalculationPage();
-    m_program.saving().saveAllAsFiles([this] { SaveGraphClick(); }, [this] { saveTable(false); });
+    if (!chooseWeakItem())
+        return;
+    m_program.saving().saveAllAsFiles([this] { saveGraph(); }, [this] { saveTable(false); });
 }
 
 void Tfrm_main::SaveAllAsDocumentClick()
 {
-    ChartView* chart = activeChart();
-    if (!chart)
+    if (!activeChart())
         return NoCalculationPage();
-    m_program.saving().saveAllAsDocument([this] { saveTable(true); }, *chart);
+    if (!chooseWeakItem())
+        return;
+    m_program.saving().saveAllAsDocument([this] { saveTable(true); }, *activeChart());
 }
 
 void Tfrm_main::PrintClick()
 {
-    ChartView* chart = activeChart();
-    if (!chart)
+    if (!activeChart())
         return NoCalculationPage();
     SaveSession& saving = m_program.saving();
     const int choice = saving.askPrintChoice();
+    if (choice == 0 || !chooseWeakItem())
+        return;
+    ChartView* chart = activeChart();
     if (choice == 1) {
         // the chart is printed with the page's heading as its title
         QWidget* page = m_tabs->currentWidget();

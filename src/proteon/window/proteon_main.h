@@ -5,22 +5,21 @@
 // the page shown.
 
 #include <QMainWindow>
+#include <array>
 #include <filesystem>
 #include <memory>
 
 #include "common/window/program_window.h"
 #include "proteon/model/acid_data.h"
+#include "proteon/model/view_scheme.h"
 
 class QTabWidget;
 
 namespace veltrane::window {
 class ChartView;
 class DynamicDisplay;
-} // namespace veltrane::window
-
-namespace veltrane::electrolytes {
 struct SaveButtons;
-}
+} // namespace veltrane::window
 
 namespace veltrane::proteon {
 
@@ -28,6 +27,8 @@ class AcidPage;
 class ActivityPage;
 class PkwPage;
 class SeawaterPage;
+class TStruct;
+class Tfrm_mol;
 class WeakPage;
 
 class Tfrm_main : public QMainWindow {
@@ -45,6 +46,15 @@ public:
     ActivityPage& activityPage() const { return *m_activity; }
     AcidPage& acidPage() const { return *m_acid; }
     window::ProgramWindow& program() { return m_program; }
+    WeakPage& weakPage() const { return *m_weak; }
+    //! The molecule views of "pK vs. salinity", "Acid dissociation" and "Weak
+    //! complexation" (on pn_mol1, pn_mol2, pn_mol3).
+    TStruct& moleculeView(int index) const { return *m_views.at(static_cast<std::size_t>(index)); }
+    Tfrm_mol& moleculeWindow() const { return *m_molWindow; }
+    //! The colours, materials and lights of the molecule views.
+    const TView& scheme() const { return m_scheme; }
+    //! Where the structure files lie: <folder>/Acids/<name>.xyz.
+    const std::filesystem::path& moleculeFolder() const { return m_moleculeFolder; }
     //! The data file read at start (empty when none was read).
     const std::filesystem::path& dataFile() const { return m_dataFile; }
 
@@ -66,8 +76,14 @@ private:
     QWidget* buildTitlePage();
     void buildMenu();
     void loadData(const std::filesystem::path& dataFolder);
-    void connectSaving(const electrolytes::SaveButtons& buttons);
+    void connectSaving(const window::SaveButtons& buttons);
+    void buildMoleculeViews();
+    void saveScheme() const;
     window::ChartView* activeChart() const;
+    //! On "Weak complexation": which of its two charts and tables ("Saving
+    //! item..."); false when the question was closed. True on every other page.
+    bool chooseWeakItem();
+    void saveGraph();
     //! "Save table" of the page shown; `document` for the header of a "Save all" document.
     void saveTable(bool document);
 
@@ -81,6 +97,11 @@ private:
     AcidPage* m_acid = nullptr;
     WeakPage* m_weak = nullptr;
     std::filesystem::path m_dataFile;
+    std::filesystem::path m_moleculeFolder;
+    bool m_weakComplexes = false; // the complexes chart chosen on "Weak complexation"
+    TView m_scheme;
+    std::array<TStruct*, 3> m_views {};
+    Tfrm_mol* m_molWindow = nullptr;
     std::unique_ptr<AcidData> m_data;
 };
 

@@ -17,11 +17,12 @@
 #include "proteon/model/seawater_inorganic.h"
 #include "proteon/model/seawater_organic.h"
 #include "proteon/model/seawater_plan.h"
+#include "proteon/window/molecule_view.h"
 
 namespace veltrane::proteon {
 
 using namespace veltrane::window;
-using electrolytes::ChoiceGroup;
+using window::ChoiceGroup;
 
 namespace {
 
@@ -70,20 +71,20 @@ void SeawaterPage::build()
     form->addWidget(m_ctype, row, 0, 1, 2);
     form->addWidget(m_direct, row++, 2, 1, 2);
     form->addWidget(MakeLabel("3. Select temperature", inputs, "lb_step3_3"), row, 0, 1, 2);
-    m_temperature = electrolytes::MakeRangeEdit("ed_tem1", "25", inputs);
+    m_temperature = window::MakeRangeEdit("ed_tem1", "25", inputs);
     form->addWidget(m_temperature, row, 2);
     form->addWidget(MakeLabel("°C", inputs), row++, 3);
     m_scale = new ChoiceGroup("rg_scale3", "", { "4. Select salinity  ‰", "or clorinity range, g/kg" }, 0, inputs);
     m_scale->button(0)->setObjectName("rb_sal1");
     m_scale->button(1)->setObjectName("rb_clor1");
     form->addWidget(m_scale, row++, 0, 1, 4);
-    m_from = electrolytes::MakeRangeEdit("ed_sl1_3", "0.00", inputs);
-    m_to = electrolytes::MakeRangeEdit("ed_sl2_3", "50.00", inputs);
+    m_from = window::MakeRangeEdit("ed_sl1_3", "0.00", inputs);
+    m_to = window::MakeRangeEdit("ed_sl2_3", "50.00", inputs);
     form->addWidget(m_from, row, 0);
     form->addWidget(MakeLabel("to", inputs), row, 1);
     form->addWidget(m_to, row++, 2);
     form->addWidget(MakeLabel("5. Select number of points", inputs, "lb_step5_3"), row, 0, 1, 3);
-    m_points = electrolytes::MakePointCountList("cb_3", inputs);
+    m_points = window::MakePointCountList("cb_3", inputs);
     form->addWidget(m_points, row++, 3);
     m_plot = new ChoiceGroup(
         "rg_plot3", "6. Select plot graph as", { "constant 1", "constant 2", "constant 3", "constant 4" }, 0, inputs);
@@ -97,15 +98,16 @@ void SeawaterPage::build()
     m_constants = MakeStringGrid("gs_k_3", GridShape { 2, 4, 1, 0, 80, false }, inputs);
     m_constants->setFixedHeight(4 * 24 + 4);
     form->addWidget(m_constants, row++, 0, 1, 4);
-    m_save = electrolytes::MakeSaveButtons("3", inputs);
+    m_save = window::MakeSaveButtons("3", inputs);
     form->addWidget(m_save.box, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
 
     m_chart = new ChartView("Chart1");
     m_chart->addLine("1", Qt::blue);
     m_grid = MakeStringGrid("sg_ex_3", GridShape { 5, 52, 0, 1, 72, false });
-    std::tie(m_readX, m_readY)
-        = electrolytes::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx3", "lb_ready3");
+    m_molPanel = MakeMoleculePanel("pn_mol1");
+    std::tie(m_readX, m_readY) = window::LayOutCalculationTab(
+        *this, m_heading, inputs, m_chart, m_grid, "lb_readx3", "lb_ready3", m_molPanel);
 
     m_io->onChanged([this] { FillList(); });
     m_kind->onChanged([this] { FillList(); });
@@ -113,6 +115,7 @@ void SeawaterPage::build()
         g->onChanged([this] {
             setTitles();
             inputsChanged();
+            showStoredConstants();
         });
     m_scale->onChanged([this] {
         m_scaleChosen = true;
@@ -124,7 +127,7 @@ void SeawaterPage::build()
         connect(e, &QLineEdit::textChanged, this, [this] {
             // the lower end of an organic acid's range is checked as it is typed
             if (organic() && !base())
-                if (auto warning = OrganicSalinityFieldCheck(electrolytes::EditValue(*m_from), chlorinity()))
+                if (auto warning = OrganicSalinityFieldCheck(window::EditValue(*m_from), chlorinity()))
                     ShowModelMessage(*warning);
             inputsChanged();
         });
@@ -132,10 +135,11 @@ void SeawaterPage::build()
     connect(m_list, &QComboBox::currentTextChanged, this, [this] {
         setTitles();
         inputsChanged();
+        showStoredConstants();
     });
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, electrolytes::EditValue(*m_to), { "S=", 4, 1, "K=", 4, 3 });
+        ShowPointerReadout(*m_readX, *m_readY, v, window::EditValue(*m_to), { "S=", 4, 1, "K=", 4, 3 });
     });
 }
 
@@ -193,6 +197,7 @@ void SeawaterPage::FillList()
     m_calculate->setEnabled(!names.isEmpty());
     setTitles();
     inputsChanged();
+    showStoredConstants();
 }
 
 void SeawaterPage::setTitles()
@@ -227,10 +232,29 @@ void SeawaterPage::inputsChanged()
     fillValueColumn();
 }
 
+void SeawaterPage::showStoredConstants()
+{
+    const std::string name = ToStdString(m_list->currentText());
+    if (m_quiet || !m_data || name.empty() || !UsesDataFile(*m_data, name, organic()))
+        return;
+    for (int j = 0; j < 4; ++j)
+        SetCell(*m_constants, 1, j, "0");
+    const auto selected = SelectSeaRecord(*m_data, name, !base(), form());
+    if (!selected)
+        return;
+    m_chart->setTitle(ToQString(selected->caption));
+    if (selected->shown[0] == 0.0)
+        return;
+    for (int j = 0; j < 4; ++j) {
+        const double k = selected->shown[static_cast<std::size_t>(j)];
+        SetCell(*m_constants, 1, j, k == 0.0 ? QString("0") : Truncated3(k)); // 0: the record has no such constant
+    }
+}
+
 void SeawaterPage::fillValueColumn()
 {
     const auto rows = ValueColumnRows(
-        ToStdString(m_from->text()), ToStdString(m_to->text()), electrolytes::ChosenPoints(*m_points), 1, false);
+        ToStdString(m_from->text()), ToStdString(m_to->text()), window::ChosenPoints(*m_points), 1, false);
     SetRowCount(*m_grid, rows ? static_cast<int>(rows->size()) + 1 : 1);
     for (int c = 1; c < m_grid->columnCount(); ++c)
         ClearColumn(*m_grid, c, 1);
@@ -280,9 +304,9 @@ void SeawaterPage::CalculateClick()
     choice.base = base();
     choice.organic = organic();
     choice.inorganic = !organic();
-    choice.celsius = electrolytes::EditValue(*m_temperature);
-    choice.lower = electrolytes::EditValue(*m_from);
-    choice.upper = electrolytes::EditValue(*m_to);
+    choice.celsius = window::EditValue(*m_temperature);
+    choice.lower = window::EditValue(*m_from);
+    choice.upper = window::EditValue(*m_to);
     choice.chlorinity = chlorinity();
     const SeawaterPlan plan = PlanSeawaterCalculation(m_data, choice);
     ShowModelMessages(plan.messages);

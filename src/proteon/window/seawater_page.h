@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 #include "proteon/model/acid_data.h"
 #include "proteon/model/constant_conversion.h"
 
@@ -38,9 +38,12 @@ public:
     void fillValueColumn();
     void CalculateClick();
 
+    //! The panel of the molecule view of the chosen acid, and the list it follows.
+    QWidget& moleculePanel() const { return *m_molPanel; }
+    QComboBox& acidList() const { return *m_list; }
     window::ChartView& chart() const { return *m_chart; }
     QTableWidget& grid() const { return *m_grid; }
-    const electrolytes::SaveButtons& saveButtons() const { return m_save; }
+    const window::SaveButtons& saveButtons() const { return m_save; }
     QStringList tableHeaderLines(const QString& stamp, bool document) const;
     //! The caption row of the table, TAB-separated.
     QString columnHeader() const;
@@ -50,6 +53,9 @@ public:
 private:
     void build();
     void inputsChanged();
+    //! A protolyte of the data file chosen: its stored constants at S = 0, in
+    //! the chosen form, into gs_k_3 ("0" when it has none).
+    void showStoredConstants();
     void setTitles();
     std::vector<std::string> valueTexts() const;
     void writeConstants(
@@ -61,26 +67,27 @@ private:
     bool m_scaleChosen = false; // the caption of the value column follows the choice once one was made
 
     QLabel* m_heading = nullptr;
-    electrolytes::ChoiceGroup* m_io = nullptr;
-    electrolytes::ChoiceGroup* m_kind = nullptr;
-    electrolytes::ChoiceGroup* m_ctype = nullptr;
-    electrolytes::ChoiceGroup* m_direct = nullptr;
+    window::ChoiceGroup* m_io = nullptr;
+    window::ChoiceGroup* m_kind = nullptr;
+    window::ChoiceGroup* m_ctype = nullptr;
+    window::ChoiceGroup* m_direct = nullptr;
     QLineEdit* m_temperature = nullptr;
-    electrolytes::ChoiceGroup* m_scale = nullptr;
+    window::ChoiceGroup* m_scale = nullptr;
     QLineEdit* m_from = nullptr;
     QLineEdit* m_to = nullptr;
     QComboBox* m_points = nullptr;
-    electrolytes::ChoiceGroup* m_plot = nullptr;
+    window::ChoiceGroup* m_plot = nullptr;
     QComboBox* m_list = nullptr;
     QLabel* m_noDataLabel = nullptr;
     QLabel* m_constantsLabel = nullptr;
     QTableWidget* m_constants = nullptr;
     QPushButton* m_calculate = nullptr;
-    electrolytes::SaveButtons m_save;
+    window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;
     window::ChartView* m_chart = nullptr;
     QTableWidget* m_grid = nullptr;
+    QWidget* m_molPanel = nullptr;
 };
 
 } // namespace veltrane::proteon

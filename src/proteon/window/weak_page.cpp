@@ -16,6 +16,7 @@
 #include "common/window/option_lists.h"
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
+#include "proteon/window/molecule_view.h"
 
 namespace veltrane::proteon {
 
@@ -45,6 +46,11 @@ QStringList Captions(const char* prefix, const char* suffix = "")
     return c;
 }
 
+QStringList ComplexCaptions()
+{
+    return { "lgK(ML)", "lgK(MHL)", "lgK(MH2L)", "lgK(MH3L)" };
+}
+
 } // namespace
 
 WeakPage::WeakPage(QWidget* parent)
@@ -72,16 +78,16 @@ void WeakPage::build()
     form->addWidget(m_acids, row++, 1, 1, 2);
     form->addWidget(
         MakeLabel("2. Select background\nion concentration (mol/l, mol/kg)", inputs, "lb_step2_6"), row, 0, 1, 2);
-    m_background = electrolytes::MakeRangeEdit("ed_background", "0.5", inputs);
+    m_background = window::MakeRangeEdit("ed_background", "0.5", inputs);
     form->addWidget(m_background, row++, 2);
     m_overall = MakeConstantsGrid("Overall", Captions("lgB"), true, inputs);
     form->addWidget(m_overall, row++, 0, 1, 3);
     form->addWidget(MakeLabel("3. Enter lg K of weak complexes", inputs, "lb_step3_6"), row++, 0, 1, 3);
-    m_complexes = MakeConstantsGrid("sg_MHAn", { "lgK(ML)", "lgK(MHL)", "lgK(MH2L)", "lgK(MH3L)" }, true, inputs);
+    m_complexes = MakeConstantsGrid("sg_MHAn", ComplexCaptions(), true, inputs);
     form->addWidget(m_complexes, row++, 0, 1, 3);
     form->addWidget(MakeLabel("4. Select pH range", inputs, "lb_step4_6"), row, 0);
-    m_pHMin = electrolytes::MakeRangeEdit("ed_pHmin", "1.0", inputs);
-    m_pHMax = electrolytes::MakeRangeEdit("ed_pHmax", "13.0", inputs);
+    m_pHMin = window::MakeRangeEdit("ed_pHmin", "1.0", inputs);
+    m_pHMax = window::MakeRangeEdit("ed_pHmax", "13.0", inputs);
     form->addWidget(m_pHMin, row, 1);
     form->addWidget(m_pHMax, row++, 2);
     form->addWidget(MakeLabel("5. Select number\nof points", inputs, "lb_step5_6"), row, 0, 1, 2);
@@ -91,8 +97,11 @@ void WeakPage::build()
     m_calculate = MakeButton("bb_calc", QString("Calculate").split("", Qt::SkipEmptyParts).join('\n'), inputs);
     m_calculate->setMaximumWidth(m_calculate->sizeHint().width());
     m_example = MakeButton("bb_example", "Use example", inputs);
-    form->addWidget(m_calculate, row, 0, 2, 1);
+    form->addWidget(m_calculate, row, 0, 3, 1);
     form->addWidget(m_example, row++, 1, 1, 2);
+    m_molPanel = MakeMoleculePanel("pn_mol3", inputs);
+    m_molPanel->setFixedHeight(84);
+    form->addWidget(m_molPanel, row++, 1, 1, 2);
     form->addWidget(MakeLabel("Apparent protonation constants:", inputs, "lb_apparent6"), row++, 1, 1, 2);
     m_apparent = MakeConstantsGrid("sg_Husl", Captions("lgB", "*"), false, inputs);
     form->addWidget(m_apparent, row++, 0, 1, 3);
@@ -119,7 +128,7 @@ void WeakPage::build()
     layout->addLayout(body, 1);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, electrolytes::PanelColor());
+    p.setColor(QPalette::Window, window::PanelColor());
     setPalette(p);
 
     connect(m_acids, &QComboBox::currentTextChanged, this, [this] { AcidChanged(); });
@@ -217,10 +226,10 @@ void WeakPage::CalculateClick()
     WeakInputs in;
     in.lgBeta = readRow(*m_overall);
     in.lgK = readRow(*m_complexes);
-    in.background = electrolytes::EditValue(*m_background);
-    in.pHMin = electrolytes::EditValue(*m_pHMin);
-    in.pHMax = electrolytes::EditValue(*m_pHMax);
-    in.steps = electrolytes::ChosenPoints(*m_points);
+    in.background = window::EditValue(*m_background);
+    in.pHMin = window::EditValue(*m_pHMin);
+    in.pHMax = window::EditValue(*m_pHMax);
+    in.steps = window::ChosenPoints(*m_points);
     const auto result = WeakComplexation(in);
     if (!result) {
         ShowError("Error:", ToQString(result.error()));
@@ -239,13 +248,19 @@ void WeakPage::CalculateClick()
     drawSpecies(*m_complexChart, result->complexSpecies, result->pH);
 }
 
-QStringList WeakPage::speciesTableHeader(const QString& stamp) const
+QStringList WeakPage::GridRowValues(const QTableWidget& grid)
 {
     QStringList values;
     for (int c = 0; c < 4; ++c) {
-        const QString v = Cell(*m_overall, c, 1).trimmed();
+        const QString v = Cell(grid, c, 1).trimmed();
         values << (v.isEmpty() ? "-" : v);
     }
+    return values;
+}
+
+QStringList WeakPage::speciesTableHeader(const QString& stamp) const
+{
+    const QStringList values = GridRowValues(*m_overall);
     QStringList columns { "pH" };
     for (const SpeciesSeries& s : m_result.acidSpecies)
         columns << ToQString(s.name);
@@ -255,18 +270,42 @@ QStringList WeakPage::speciesTableHeader(const QString& stamp) const
         "\tSpecies molar fraction", columns.join('\t') };
 }
 
-std::vector<QStringList> WeakPage::speciesTableRows() const
+std::vector<QStringList> WeakPage::TableRows(
+    const std::vector<SpeciesSeries>& species, const std::vector<double>& pH, int points)
 {
     std::vector<QStringList> rows;
-    const int points = electrolytes::ChosenPoints(*m_points) - 2;
-    for (int k = 0; k < points && k < static_cast<int>(m_result.pH.size()); ++k) {
+    for (int k = 0; k < points && k < static_cast<int>(pH.size()); ++k) {
         const auto i = static_cast<std::size_t>(k);
-        QStringList row { ToQString(FixedText(m_result.pH[i], 3)) };
-        for (const SpeciesSeries& s : m_result.acidSpecies)
+        QStringList row { ToQString(FixedText(pH[i], 3)) };
+        for (const SpeciesSeries& s : species)
             row << (i < s.alpha.size() && std::isfinite(s.alpha[i]) ? ToQString(FixedText(s.alpha[i], 3)) : QString());
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<QStringList> WeakPage::speciesTableRows() const
+{
+    return TableRows(m_result.acidSpecies, m_result.pH, window::ChosenPoints(*m_points) - 2);
+}
+
+QStringList WeakPage::complexTableHeader(const QString& stamp) const
+{
+    QStringList columns { "pH" };
+    for (const SpeciesSeries& s : m_result.complexSpecies)
+        columns << ToQString(s.name);
+    return { "Acid dissociation and weak complexation with background ions at 298 K", m_acids->currentText() + " acid",
+        " acid protonation lgB constant:", Captions("lgB").join('\t'), GridRowValues(*m_overall).join('\t'),
+        "Background, C=" + m_background->text() + " mol/l or mol/kg",
+        "lg K of weak complexes:", ComplexCaptions().join('\t'), GridRowValues(*m_complexes).join('\t'),
+        "Apparent protonation constants:", Captions("lgB", "*").join('\t'), GridRowValues(*m_apparent).join('\t'),
+        "Number of points for calculation: " + m_points->currentText(), "File was created: " + stamp,
+        "\tSpecies molar fraction", columns.join('\t') };
+}
+
+std::vector<QStringList> WeakPage::complexTableRows() const
+{
+    return TableRows(m_result.complexSpecies, m_result.pH, window::ChosenPoints(*m_points) - 2);
 }
 
 void WeakPage::ExampleClick()

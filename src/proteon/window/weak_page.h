@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 #include "proteon/model/acid_data.h"
 #include "proteon/model/weak_complexation.h"
 
@@ -33,6 +33,9 @@ public:
     //! "Use example": the oxalate example after a yes.
     void ExampleClick();
 
+    //! The panel of the molecule view of the chosen acid, and the list it follows.
+    QWidget& moleculePanel() const { return *m_molPanel; }
+    QComboBox& acidList() const { return *m_acids; }
     window::ChartView& acidChart() const { return *m_acidChart; }
     //! "Save graph as table" of the acid species chart: the header lines, the
     //! column line ("pH" and the series titles) and the first N − 2 pH points
@@ -40,11 +43,18 @@ public:
     QStringList speciesTableHeader(const QString& stamp) const;
     std::vector<QStringList> speciesTableRows() const;
     window::ChartView& complexChart() const { return *m_complexChart; }
+    //! The same for the complexes chart, with the background concentration, the
+    //! lg K of the weak complexes and the apparent constants in the header.
+    QStringList complexTableHeader(const QString& stamp) const;
+    std::vector<QStringList> complexTableRows() const;
 
 private:
     void build();
     void clearResults();
     OptionalConstants readRow(const QTableWidget& grid) const;
+    static std::vector<QStringList> TableRows(
+        const std::vector<SpeciesSeries>& species, const std::vector<double>& pH, int points);
+    static QStringList GridRowValues(const QTableWidget& grid);
     void drawSpecies(
         window::ChartView& chart, const std::vector<SpeciesSeries>& species, const std::vector<double>& pH);
 
@@ -64,6 +74,7 @@ private:
     QPushButton* m_example = nullptr;
     window::ChartView* m_acidChart = nullptr;
     window::ChartView* m_complexChart = nullptr;
+    QWidget* m_molPanel = nullptr;
 };
 
 } // namespace veltrane::proteon

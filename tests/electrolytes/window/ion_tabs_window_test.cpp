@@ -3,7 +3,7 @@
 #include "electrolytes_test_support.h"
 
 #include "common/window/option_lists.h"
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 
 namespace veltrane::electrolytes::testing {
 namespace {
@@ -85,7 +85,7 @@ TEST_F(IonTabsWindow, CompareIonsOfTheBackground)
     EXPECT_EQ(c.title(), "On background NaClO4");
     EXPECT_GT(c.xySeries(0)->count(), 0);
     EXPECT_GT(c.xySeries(1)->count(), 0);
-    EXPECT_TRUE(InLegend(*c.xySeries(1)));
+    EXPECT_TRUE(window::InLegend(*c.xySeries(1)));
 }
 
 TEST_F(IonTabsWindow, ChlorideInSeaWaterOfSalinity35)

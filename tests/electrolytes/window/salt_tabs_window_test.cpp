@@ -6,7 +6,7 @@
 #include "electrolytes_test_support.h"
 
 #include "common/window/option_lists.h"
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 
 namespace veltrane::electrolytes::testing {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(SaltTabsWindow, CompareModelsDrawsBothCurvesAndLeavesTheTableEmpty)
     EXPECT_EQ(c.xySeries(1)->name(), "Pitzer");
     for (int s = 0; s < 2; ++s) {
         EXPECT_EQ(c.xySeries(s)->count(), 50) << s;
-        EXPECT_TRUE(InLegend(*c.xySeries(s))) << s;
+        EXPECT_TRUE(window::InLegend(*c.xySeries(s))) << s;
     }
     // the second tab keeps the table of the model chosen
     showTab("ts_2");
@@ -113,7 +113,7 @@ TEST_F(SaltTabsWindow, ASixthTickIsUndoneAndFiveSaltsAreCompared)
     for (int s = 0; s < 5; ++s)
         if (c.xySeries(s)->count() > 0) {
             EXPECT_TRUE(ticked.contains(c.xySeries(s)->name())) << c.xySeries(s)->name().toStdString();
-            EXPECT_TRUE(InLegend(*c.xySeries(s)));
+            EXPECT_TRUE(window::InLegend(*c.xySeries(s)));
             ++drawn;
         }
     EXPECT_GE(drawn, 1);

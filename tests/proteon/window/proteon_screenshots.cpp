@@ -6,6 +6,8 @@
 #include "common_window/screenshots.h"
 #include "proteon_test_support.h"
 
+#include "proteon/window/molecule_view.h"
+
 namespace veltrane::proteon::testing {
 namespace {
 
@@ -56,6 +58,23 @@ TEST_F(ProteonScreenshots, EveryPage)
     click("bb_example");
     click("bb_calc");
     shoot("weak_oxalate_example");
+}
+
+TEST_F(ProteonScreenshots, MoleculeViews)
+{
+    showTab("ts_3");
+    choose("rg_io", 1); // the organic list: a structure when the data file has the acid
+    shoot("molecule_pk_page");
+    showTab("ts_1");
+    pick("cb_ac", "Citric");
+    shoot("molecule_acid_page");
+    showTab("ts_6");
+    pick("cb_acid", "Glycine");
+    shoot("molecule_weak_page");
+    for (const char* acid : { "Benzoic", "Tartaric" }) {
+        window->moleculeWindow().showAcid(window->moleculeFolder(), acid);
+        screenshots::Shoot(window->moleculeWindow(), QString("proteon_structure_") + acid);
+    }
 }
 
 TEST_F(ProteonScreenshots, AboutBox)

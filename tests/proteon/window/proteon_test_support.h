@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -36,10 +37,18 @@ protected:
     explicit ProteonWindowTest(const std::filesystem::path& dataFolder = ShippedDataFolder())
         : dialogs(folder.path())
     {
+        // the window reads and writes its scheme file in the working folder
+        QDir::setCurrent(folder.path());
         window = std::make_unique<Tfrm_main>(dataFolder);
         window->resize(800, 580);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    ~ProteonWindowTest() override
+    {
+        window.reset();
+        QDir::setCurrent(m_startFolder);
     }
 
     template <class T = QWidget>
@@ -109,6 +118,7 @@ protected:
         return texts;
     }
 
+    QString m_startFolder = QDir::currentPath();
     QTemporaryDir folder;
     window::MessageRecorder recorder;
     window::ScriptedDialogs dialogs;

@@ -1,6 +1,7 @@
 // The page "pK vs. salinity" as a marine chemist uses it: the constants of the
 // inorganic acids of sea water against their published check values, the value
 // column, the range checks, and the organic list without sea-water data.
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +183,39 @@ TEST_F(SeawaterPageTest, SavedTableHasItsHeaderBlock)
     EXPECT_TRUE(lines[6].startsWith("File was created: "));
     EXPECT_TRUE(lines[8].startsWith("S,‰\tpK1")) << lines[8].toStdString();
     EXPECT_TRUE(lines[9].startsWith("0.0\t")) << lines[9].toStdString();
+}
+
+//! A data folder whose AB_input.txt has sea-water records of organic acids.
+std::filesystem::path OrganicDataFolder()
+{
+    static QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("AB_input.txt");
+    if (!QFile::exists(file))
+        QFile::copy(QString(VELTRANE_SOURCE_DIR) + "/tests/proteon/fixtures/small_ab_input.txt", file);
+    return dir.path().toStdString();
+}
+
+class OrganicSeawater : public ProteonWindowTest {
+protected:
+    OrganicSeawater()
+        : ProteonWindowTest(OrganicDataFolder())
+    {
+        showTab("ts_3");
+    }
+};
+
+TEST_F(OrganicSeawater, ChoosingAnAcidShowsItsStoredConstantsInTheChosenForm)
+{
+    // Oxalic: stored dissociation constants 1.40 and 4.25
+    pick("cb_ac_3", "Oxalic");
+    EXPECT_EQ(chart("Chart1").title(), "Protonation of Oxalic acid");
+    EXPECT_EQ(cell("gs_k_3", 1, 0), "4.250"); // overall protonation: lg B1 = pK2
+    EXPECT_EQ(cell("gs_k_3", 1, 1), "5.650"); // lg B2 = pK1 + pK2
+    EXPECT_EQ(cell("gs_k_3", 1, 2), "0");
+    choose("rg_ctype", 1); // stepwise
+    EXPECT_EQ(cell("gs_k_3", 1, 0), "4.250");
+    EXPECT_EQ(cell("gs_k_3", 1, 1), "1.400");
+    EXPECT_EQ(cell("gs_k_3", 1, 3), "0");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "electrolytes/window/tab_controls.h"
+#include "common/window/tab_controls.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -25,9 +25,7 @@
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
 
-namespace veltrane::electrolytes {
-
-using namespace veltrane::window;
+namespace veltrane::window {
 
 namespace {
 
@@ -159,8 +157,8 @@ SaveButtons MakeSaveButtons(const QString& suffix, QWidget* parent)
     return b;
 }
 
-std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, QWidget* inputs,
-    window::ChartView* chart, QTableWidget* grid, const QString& readXName, const QString& readYName)
+std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, QWidget* inputs, ChartView* chart,
+    QTableWidget* grid, const QString& readXName, const QString& readYName, QWidget* besideGrid)
 {
     tab.setAutoFillBackground(true);
     QPalette palette = tab.palette();
@@ -196,7 +194,17 @@ std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, 
     EnableTableCopy(*grid); // Ctrl+C copies the selected cells
     auto* right = new QSplitter(Qt::Vertical);
     right->addWidget(chartBox);
-    right->addWidget(grid);
+    if (besideGrid) {
+        auto* lower = new QSplitter(Qt::Horizontal);
+        lower->addWidget(grid);
+        lower->addWidget(besideGrid);
+        lower->setStretchFactor(0, 1);
+        lower->setStretchFactor(1, 0);
+        lower->setChildrenCollapsible(false);
+        right->addWidget(lower);
+    } else {
+        right->addWidget(grid);
+    }
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
     right->setSizes({ 330, 150 });
@@ -277,7 +285,7 @@ bool InLegend(const QXYSeries& series)
     return series.property(kInLegend).toBool();
 }
 
-void ClearChart(window::ChartView& chart)
+void ClearChart(ChartView& chart)
 {
     for (int i = 0; i < chart.seriesCount(); ++i) {
         chart.clearSeries(i);
@@ -286,7 +294,7 @@ void ClearChart(window::ChartView& chart)
     }
 }
 
-void DrawSeries(window::ChartView& chart, int series, const QString& title, const QList<QPointF>& points)
+void DrawSeries(ChartView& chart, int series, const QString& title, const QList<QPointF>& points)
 {
     QXYSeries* s = chart.xySeries(series);
     if (!s)
@@ -304,4 +312,4 @@ QString TableHeader(const QStringList& lines, const QString& columnHeader, bool 
     return all.join(prefixed ? QStringLiteral("\r\n\t\t") : QStringLiteral("\r\n"));
 }
 
-} // namespace veltrane::electrolytes
+} // namespace veltrane::window

@@ -1,5 +1,5 @@
 #pragma once
-// Controls shared by the four calculation tabs of Electrolytes: a named radio
+// Controls shared by the calculation tabs of Electrolytes and Proteon: a named radio
 // group, the range and point-count inputs, the save buttons, the layout of a
 // tab (heading, inputs on the left, pointer read-out and chart over the result
 // table on the right), and the writers of result rows and series.
@@ -21,10 +21,8 @@ class QTableWidget;
 class QXYSeries;
 
 namespace veltrane::window {
-class ChartView;
-}
 
-namespace veltrane::electrolytes {
+class ChartView;
 
 //! A framed group of radio buttons named `name`, one chosen; the buttons are
 //! named `name` + "_" + index. `changed` runs after a click changes the choice.
@@ -81,9 +79,10 @@ SaveButtons MakeSaveButtons(const QString& suffix, QWidget* parent);
 
 //! Lays a calculation tab out: the heading over everything, the inputs on the
 //! left (scrolled vertically), the read-out labels over the chart and the result
-//! table on the right. Returns the two read-out labels.
-std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, QWidget* inputs,
-    window::ChartView* chart, QTableWidget* grid, const QString& readXName, const QString& readYName);
+//! table on the right, with `besideGrid` (when given) to the right of the table.
+//! Returns the two read-out labels.
+std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, QWidget* inputs, ChartView* chart,
+    QTableWidget* grid, const QString& readXName, const QString& readYName, QWidget* besideGrid = nullptr);
 
 //! Scrolls the inputs of a tab so that `w` (a comparison panel just shown) can be seen.
 void ScrollIntoView(QWidget* w);
@@ -103,12 +102,12 @@ std::vector<QStringList> ResultRows(const QTableWidget& grid);
 void SetInLegend(QXYSeries& series, bool shown);
 bool InLegend(const QXYSeries& series);
 //! Empties every series of the chart and takes them out of the legend.
-void ClearChart(window::ChartView& chart);
+void ClearChart(ChartView& chart);
 //! Replaces a series' points, names it and puts it in the legend.
-void DrawSeries(window::ChartView& chart, int series, const QString& title, const QList<QPointF>& points);
+void DrawSeries(ChartView& chart, int series, const QString& title, const QList<QPointF>& points);
 
 //! The header of a saved table: the header lines, an empty line and the column
 //! header, each line break followed by the prefix of `prefixed` (two tabs) or none.
 QString TableHeader(const QStringList& lines, const QString& columnHeader, bool prefixed);
 
-} // namespace veltrane::electrolytes
+} // namespace veltrane::window
