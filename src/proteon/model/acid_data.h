@@ -95,6 +95,8 @@ private:
     Result<DataText> requiredSection(const DataText& in, std::string_view key, std::string_view what) const;
     //! The number in a cell, or a message naming the file, the line and the cell.
     Result<double> number(const DataText& view, int column, int row) const;
+    //! "AB_input.txt, line 9, cell 3": where a cell stands.
+    std::string cellPlace(const DataText& view, int column, int row) const;
 
     DataText m_text;
     std::string m_fileName = std::string(kAcidDataFile);
