@@ -88,6 +88,8 @@ TEST(AcidData, MissingPartsAndBadCellsAreNamed)
     const AcidData control = AcidData::FromRaw("{25}\tx\r\nAcetic\tNaCl\t4\x01x\t0\t0\r\n");
     EXPECT_EQ(control.backgroundEntry("25", "Acetic", "NaCl").error(),
         "AB_input.txt, line 2, cell 2: \"4\\x01x\" is not a valid number");
+    EXPECT_EQ(AcidData::FromRaw("[Conversion\ta\tb\r\nNaCl\t\t-0.017\r\n").conversion("NaCl").error(),
+        "AB_input.txt, line 2, cell 2: a number was expected, the cell is empty");
 }
 
 TEST(AcidData, SeaRecordTakesItsOwnRowsOnly)
