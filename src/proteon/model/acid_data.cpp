@@ -147,6 +147,12 @@ std::vector<std::string> AcidData::temperatures() const
     return out;
 }
 
+int AcidData::blockLine(std::string_view temperature) const
+{
+    DataText block;
+    return m_text.findSection(blockKey(temperature), block) ? block.fileLine(1) : 0;
+}
+
 std::vector<std::string> AcidData::acidsAt(std::string_view temperature) const
 {
     return firstCells(m_text, blockKey(temperature), EmptyCell::Skip);
@@ -292,7 +298,7 @@ Result<ConversionLine> AcidData::conversion(std::string_view background) const
     const auto b = number(line, 3, 1);
     if (!b)
         return Failure { b.error() };
-    return ConversionLine { *a, *b };
+    return ConversionLine { *a, *b, line.fileLine(1) };
 }
 
 Result<ActivityLine> AcidData::activity(std::string_view background) const

@@ -42,6 +42,7 @@ struct SeaRecord {
 struct ConversionLine {
     double a = 0.0;
     double b = 0.0;
+    int line = 0; //!< the line of the file (from 1)
 };
 
 //! "[Activity" line of a background: q0..q3.
@@ -60,6 +61,8 @@ public:
 
     //! Temperatures t of every "{t}" block header, in file order.
     std::vector<std::string> temperatures() const;
+    //! The line (from 1) of the block header "{t}"; 0 when there is none.
+    int blockLine(std::string_view temperature) const;
     //! Acids of the block "{t}": the first cells of rows 2, 3, … until a row
     //! holding "{" or "[", empty ones skipped. Empty when the block is missing.
     std::vector<std::string> acidsAt(std::string_view temperature) const;
