@@ -38,10 +38,12 @@ SpeciationProfile openSystem(const std::string& name, const Context& context)
     if (!opened)
         Fail(opened.error());
     // The reader keeps an lg text that is no number (the window refuses it at
-    // calculation, naming its cell); here the file is named.
+    // calculation, naming its cell); here the file and the line are named.
     SpeciationProfile checked = opened->profile;
-    if (const Status lg = ParseLgTexts(checked); !lg)
-        Fail(file.filename().string() + ": " + lg.error());
+    const Status lg
+        = opened->fromDatabase ? ParseLgTexts(checked) : CheckLgTexts(opened->profile, file.filename().string());
+    if (!lg)
+        Fail(opened->fromDatabase ? file.filename().string() + ": " + lg.error() : lg.error());
     return opened->profile;
 }
 

@@ -32,6 +32,22 @@ TEST(ParseDouble, RefusesWhatIsNotANumberWithTheProgramsMessage)
     }
 }
 
+// A control character of the text shows as an escape in the message.
+TEST(ParseDouble, MessagesShowControlCharactersAsEscapes)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        { std::string("1\0"
+                      "5",
+              3),
+            "'1\\x005' is not a valid floating point value" },
+        { "2\r5", "'2\\x0d5' is not a valid floating point value" },
+        { "\x1b[31m7", "'\\x1b[31m7' is not a valid floating point value" },
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(ParseDouble(text).error(), message);
+    EXPECT_EQ(ParseInteger(std::string("4\0", 2)).error(), "'4\\x00' is not a valid integer value");
+}
+
 TEST(ParseInteger, WholeNumbersOnly)
 {
     EXPECT_EQ(*ParseInteger("50"), 50);

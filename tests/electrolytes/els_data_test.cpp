@@ -123,6 +123,47 @@ TEST(ElsData, IonMissingFromBackgroundAndBadCellAreReported)
         "ion_bad_cell.txt, line 5 (Cl-), cell 4: \"0.13x\" is not a valid number");
 }
 
+// Every message of a bad file names the file and the line; a text of the file
+// shows its control characters as escapes.
+TEST(ElsData, MessagesNameTheFileAndTheLine)
+{
+    const std::string salt = "\t0\t0\t0\t0\t0.0765\t0.2664\t0.00127\t6\n";
+    const std::string ions = "[pitzer\n\t\t{NaCl}\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool ion; // SelectIon(…, "NaCl", "Cl-"), else SelectSalt(…, "NaCl")
+        const char* message;
+    };
+    const Case cases[] = {
+        { "marker", "{\x01,1}\nNaCl" + salt, false,
+            "ELS_input.txt, line 1: the charge marker \"{\\x01,1}\" does not give z+ and |z-| as two digits from 1 to "
+            "9, such as {2,1}" },
+        { "no marker", "NaCl" + salt, false,
+            "ELS_input.txt, line 1: no charge marker such as {1,1} stands above salt NaCl" },
+        { "fields", "{1,1}\nNaCl\t0\t0\n", false, "ELS_input.txt, line 2: salt NaCl has 3 fields, 9 expected" },
+        { "salt number", "{1,1}\nNaCl\t0\t0\x01x\t0\t0\t0.0765\t0.2664\t0.00127\t6\n", false,
+            "ELS_input.txt, line 2, field 3: \"0\\x01x\" is not a valid number" },
+        { "charge", ions + "Cl-\t-\x01\t0.153\t0.13\t0.001905\t6\n", true,
+            "ELS_input.txt, line 3 (Cl-), cell 2: \"-\\x01\" is not a charge such as -1 or +2" },
+        { "ion number", ions + "Cl-\t-1\t0.153\t0.1\x7fx\t0.001905\t6\n", true,
+            "ELS_input.txt, line 3 (Cl-), cell 4: \"0.1\\x7fx\" is not a valid number" },
+        { "m max", ions + "Cl-\t-1\t0.153\t0.13\t0.001905\t0\n", true,
+            "ELS_input.txt, line 3 (Cl-), cell 6 (m max): \"0\" mol/kg is not above 0" },
+        { "no ion section", "{1,1}\nNaCl" + salt, true,
+            "ELS_input.txt has no ion-interaction section (a line beginning with \"[pitzer\")" },
+        { "no background", "[pitzer\n\t\t{KCl}\n", true,
+            "ELS_input.txt: background NaCl was not found in the ion-interaction section" },
+    };
+    for (const Case& c : cases) {
+        const ElsData data = ElsDataFromText(c.text);
+        const std::string message = c.ion ? SelectIon(data, "NaCl", "Cl-").error() : SelectSalt(data, "NaCl").error();
+        EXPECT_EQ(message, c.message) << c.name;
+    }
+    EXPECT_EQ(LoadMolarConstants(ElsDataFromText("[ molal\nNaCl\t5\x01x\t0.03\n"), "NaCl").error(),
+        "ELS_input.txt, line 2 (NaCl), cell 2: \"5\\x01x\" is not a valid number");
+}
+
 TEST(ElsData, MolarConstantsOfABackground)
 {
     const ElsData data = load("three_charge_types.txt");

@@ -79,6 +79,17 @@ TEST(AcidData, MissingPartsAndBadCellsAreNamed)
     EXPECT_EQ(bare.conversion("NaCl").error(), "AB_input.txt has no section \"[Conversion\".");
     EXPECT_EQ(bare.seaRecord("Acetic").error(), "AB_input.txt has no section \"[acids]\".");
     EXPECT_FALSE(AcidData::Load("fixtures/no_such_file.txt").ok());
+
+    // A cell of the file is named by its line, and its control characters show
+    // as escapes.
+    const AcidData weak = AcidData::FromRaw("[Weak\tKa1\tKa2\r\nOxalic\t5.37E-2\t-1\r\n");
+    EXPECT_EQ(weak.weakDissociationConstants("Oxalic").error(),
+        "AB_input.txt, line 2, cell 3: acid \"Oxalic\", Ka2 must be a positive number, not -1.");
+    const AcidData control = AcidData::FromRaw("{25}\tx\r\nAcetic\tNaCl\t4\x01x\t0\t0\r\n");
+    EXPECT_EQ(control.backgroundEntry("25", "Acetic", "NaCl").error(),
+        "AB_input.txt, line 2, cell 2: \"4\\x01x\" is not a valid number");
+    EXPECT_EQ(AcidData::FromRaw("[Conversion\ta\tb\r\nNaCl\t\t-0.017\r\n").conversion("NaCl").error(),
+        "AB_input.txt, line 2, cell 2: a number was expected, the cell is empty");
 }
 
 TEST(AcidData, SeaRecordTakesItsOwnRowsOnly)

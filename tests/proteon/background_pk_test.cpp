@@ -44,6 +44,12 @@ TEST(BackgroundPk, MissingCoefficientsAreNamed)
         "small_ab_input.txt: the \"[Conversion\" section has no line for \"KCl\".");
     EXPECT_EQ(BackgroundPkSweep(data, "25", "Acetic", "NaCl", { "1.x" }).error(),
         "'1.x' is not a valid floating point value");
+    // A block whose header gives no temperature is named by its line.
+    const AcidData noTemperature
+        = AcidData::FromRaw("<comment>\r\n{t\x01}\tbackground\r\nAcetic\tNaCl\t4.757\t0.10\t0.05\r\n");
+    EXPECT_EQ(BackgroundPkSweep(noTemperature, "t\x01", "Acetic", "NaCl", { "0" }).error(),
+        "AB_input.txt, line 2: the block header \"{t\\x01}\" gives no temperature in °C: 't\\x01' is not a valid "
+        "floating point value");
 }
 
 TEST(BackgroundPk, AConversionLineWithoutPositiveRatioIsNamed)
@@ -59,7 +65,8 @@ TEST(BackgroundPk, AConversionLineWithoutPositiveRatioIsNamed)
     const AcidData data = AcidData::FromRaw(text, "small_ab_input.txt");
     EXPECT_TRUE(BackgroundPkSweep(data, "25", "Acetic", "NaCl", { "0.0", "0.01" }).ok());
     EXPECT_EQ(BackgroundPkSweep(data, "25", "Acetic", "NaCl", { "0.0", "0.5" }).error(),
-        "small_ab_input.txt: the \"[Conversion\" line of NaCl (b = -57) gives no positive molar-to-molal ratio "
+        "small_ab_input.txt, line 28: the \"[Conversion\" line of NaCl (b = -57) gives no positive molar-to-molal "
+        "ratio "
         "0.998 + b·m at 0.5 mol/kg; pKc cannot be computed.");
 }
 

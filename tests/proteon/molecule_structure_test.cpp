@@ -13,6 +13,20 @@ TEST(MoleculeStructure, WithoutBondsTheFileIsNotLoaded)
     EXPECT_FALSE(LoadMoleculeStructure("fixtures/missing.xyz").ok());
 }
 
+// Every message of a bad structure names the file, and the line and field of
+// an atom; CR alone ends a line as CR LF and LF do.
+TEST(MoleculeStructure, MessagesNameTheFileTheLineAndTheField)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "6 0 0 0\n", "m.xyz: The structure has no \"bonds\" line." },
+        { "6 0 0 0\r\n0 1 2 3\r\nbonds\r\n", "m.xyz, line 2, element: 0 is not an element number from 1 to 53" },
+        { "6 0 0 0\r1 0 0 -4e38\rbonds\r",
+            "m.xyz, line 2, z: -4E38 is outside the range of a stored coordinate (-3.4E38 to 3.4E38)" },
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(ParseMoleculeStructure(text, "m.xyz").error(), message) << text;
+}
+
 TEST(MoleculeStructure, TrailingBlankLinesAddNothing)
 {
     const auto m = LoadMoleculeStructure("fixtures/trailing_blank_lines.xyz");

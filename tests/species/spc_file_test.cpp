@@ -134,12 +134,45 @@ TEST(SpcFile, BadFilesAreRefusedNamingTheLine)
         { "empty", {}, "bad.spc, line 1: the file ends here, the title was expected" },
         { "short database record", lines({ "FullQORA record", "x" }),
             "bad.spc: a database record has 11 or 20 lines, this file has 2" },
+        // A control character of the file shows as an escape.
+        { "count with a control character", lines({ "T", "2\x7f" }),
+            "bad.spc, line 2: \"2\\x7f\" is not a whole number (the number of reactants (hydrogen included))" },
+        { "total with a control character", lines({ "T", "2", "L", "1\x01x" }),
+            "bad.spc, line 4: \"1\\x01x\" is not a valid number (total of reactant 1 in mmol/l)" },
+        { "coefficient with a control character", lines({ "T", "2", "L", "1.0", "1", "7.0, 1, 1\x1b[0m", "0" }),
+            "bad.spc, line 6: \"1\\x1b[0m\" is not a valid coefficient (a whole number)" },
+        { "equilibrium line with a control character", lines({ "T", "2", "L", "1.0", "1", "7.0\x02 1", "0" }),
+            "bad.spc, line 6: \"7.0\\x02 1\" should hold the lg value and 2 coefficients separated by commas" },
     };
     for (const auto& c : cases) {
         const auto read = ReadDataLines(c.lines, "bad.spc");
         ASSERT_FALSE(read.ok()) << c.name;
         EXPECT_EQ(read.error(), c.message) << c.name;
     }
+}
+
+// The reader keeps an lg text that is no number (the window refuses it at
+// calculation, naming its cell); checked against the file, it is named by its
+// line and constant.
+TEST(SpcFile, LgTextThatIsNoNumberIsNamedByItsLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "constant b", lines({ "T", "2", "L", "1.0", "2", "7.0, 1, 1", "N, 1, 2", "0" }),
+            "bad.spc, line 7, lg beta of constant b: 'N' is not a valid floating point value" },
+        { "solid x", lines({ "T", "3", "L", "1.0", "M", "2.0", "1", "7.0, 1, 1, 0", "1", "x\x01y, 1, 0, 0" }),
+            "bad.spc, line 10, lg SP of solid x: 'x\\x01y' is not a valid floating point value" },
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadDataLines(c.lines, "bad.spc");
+        ASSERT_TRUE(read.ok()) << c.name << ": " << read.error();
+        EXPECT_EQ(CheckLgTexts(read->profile, "bad.spc").error(), c.message) << c.name;
+    }
+    EXPECT_TRUE(CheckLgTexts(LoadExample("fluorite.spc"), "fluorite.spc").ok());
 }
 
 TEST(SpcFile, RefusedFileLeavesTheOpenSystemAsItWas)

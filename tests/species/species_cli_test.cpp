@@ -96,10 +96,11 @@ TEST(SpeciesCli, BadInputFailsWithAMessage)
     const Outcome points = runVeltrane("species sweep " + kExamples + "fluorite.spc --ph 2 12 --points 50");
     EXPECT_NE(points.status, 0);
 
-    // An lg text that is no number: the file is named.
+    // An lg text that is no number: the file, the line and the constant are named.
     const Outcome lg = runVeltrane("species solve fixtures/lg_not_a_number.spc --ph 7");
     EXPECT_EQ(lg.status, 1);
-    EXPECT_EQ(lg.err, "veltrane: lg_not_a_number.spc: Lg beta of constant a: 'N' is not a valid floating point value\n");
+    EXPECT_EQ(lg.err,
+        "veltrane: lg_not_a_number.spc, line 6, lg beta of constant a: 'N' is not a valid floating point value\n");
 }
 
 // A number outside its option's range is refused before any work, naming the

@@ -59,6 +59,10 @@ bool Stopped(const Messages& messages);
 //! control characters written as visible escapes ("\x00"); tabs stay.
 std::string PlainLines(std::string_view text);
 
+//! A text of a file as a message quotes it: every control character, line
+//! breaks and tabs included, written as a visible escape ("\x00", "\x0d").
+std::string VisibleText(std::string_view text);
+
 //! The message as plain text for a terminal or a log: the place first where it
 //! has one ("O2_input.txt, line 12, molar mass: …"), then the text by
 //! `PlainLines`. No trailing line break.

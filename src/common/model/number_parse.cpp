@@ -1,5 +1,7 @@
 #include "common/model/number_parse.h"
 
+#include "common/model/message.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -53,12 +55,12 @@ bool wellFormedDecimal(std::string_view s)
 
 std::string NotANumberMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return "'" + VisibleText(text) + "' is not a valid floating point value";
 }
 
 std::string NotAnIntegerMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return "'" + VisibleText(text) + "' is not a valid integer value";
 }
 
 Result<double> ParseDouble(std::string_view text)

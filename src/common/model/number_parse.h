@@ -15,7 +15,8 @@ Result<double> ParseDouble(std::string_view text);
 //! A whole number ("50", "-3"); blanks around it are ignored.
 Result<long long> ParseInteger(std::string_view text);
 
-//! The message of a text that is not a number, as the programs show it.
+//! The message of a text that is not a number, as the programs show it; a
+//! control character of the text shows as an escape ("\x00").
 std::string NotANumberMessage(std::string_view text);
 std::string NotAnIntegerMessage(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <numeric>
 
+#include "common/model/message.h"
 #include "common/model/number_parse.h"
 #include "common/model/number_text.h"
 #include "common/model/text_file.h"
@@ -53,7 +54,7 @@ std::string where(const ElsData& data, int line)
 
 Failure notANumber(const ElsData& data, int line, int field, std::string_view text)
 {
-    return Failure { where(data, line) + ", field " + std::to_string(field) + ": \"" + std::string(text)
+    return Failure { where(data, line) + ", field " + std::to_string(field) + ": \"" + VisibleText(text)
         + "\" is not a valid number" };
 }
 
@@ -76,7 +77,7 @@ Result<Charges> markerCharges(const ElsData& data, std::string_view line, int li
     const int zp = digit(brace + 1);
     const int zm = digit(brace + 3);
     if (zp <= 0 || zm <= 0)
-        return Failure { where(data, lineNumber) + ": the charge marker \"" + std::string(line.substr(brace))
+        return Failure { where(data, lineNumber) + ": the charge marker \"" + VisibleText(line.substr(brace))
             + "\" does not give z+ and |z-| as two digits from 1 to 9, such as {2,1}" };
     return Charges { zp, zm, lineNumber };
 }
@@ -196,9 +197,9 @@ Result<SaltRecord> SelectSalt(const ElsData& data, std::string_view name)
             return badMarker;
         if (charges.zPlus == 0)
             return Failure { where(data, lineNumber) + ": no charge marker such as {1,1} stands above salt "
-                + std::string(name) };
+                + VisibleText(name) };
         if (fields.size() < 9)
-            return Failure { where(data, lineNumber) + ": salt " + std::string(name) + " has "
+            return Failure { where(data, lineNumber) + ": salt " + VisibleText(name) + " has "
                 + std::to_string(fields.size()) + " fields, 9 expected" };
         double values[10] = {};
         for (int f = 2; f <= 9; ++f) {
@@ -314,22 +315,22 @@ Result<IonRecord> SelectIon(const ElsData& data, std::string_view background, st
         std::erase(digits, '-');
         const auto z = ParseInteger(digits);
         if (digits.empty() || !z)
-            return Failure { sectionWhere(data, section, row) + " (" + first + "), cell 2: \"" + charge
-                + "\" is not a charge such as -1 or +2" };
+            return Failure { sectionWhere(data, section, row) + " (" + VisibleText(first) + "), cell 2: \""
+                + VisibleText(charge) + "\" is not a charge such as -1 or +2" };
         record.z = charge.find('+') != std::string::npos ? static_cast<int>(*z) : -static_cast<int>(*z);
         double* targets[] = { &record.b0, &record.b1, &record.c, &record.mMax };
         for (int cellIndex = 3; cellIndex <= 6; ++cellIndex) {
             const std::string text = section.cell(cellIndex, row);
             const auto value = ParseDouble(text);
             if (!value)
-                return Failure { sectionWhere(data, section, row) + " (" + first + "), cell "
-                    + std::to_string(cellIndex) + ": \"" + text + "\" is not a valid number" };
+                return Failure { sectionWhere(data, section, row) + " (" + VisibleText(first) + "), cell "
+                    + std::to_string(cellIndex) + ": \"" + VisibleText(text) + "\" is not a valid number" };
             *targets[cellIndex - 3] = *value;
         }
         record.mMaxText = section.cell(6, row);
         if (!(record.mMax > 0.0))
-            return Failure { sectionWhere(data, section, row) + " (" + first + "), cell 6 (m max): \"" + record.mMaxText
-                + "\" mol/kg is not above 0" };
+            return Failure { sectionWhere(data, section, row) + " (" + VisibleText(first) + "), cell 6 (m max): \""
+                + VisibleText(record.mMaxText) + "\" mol/kg is not above 0" };
         return record;
     }
     return Failure { NoIonDataMessage(ion, background) };
@@ -350,8 +351,8 @@ Result<MolarConstants> LoadMolarConstants(const ElsData& data, std::string_view 
             const std::string text = section.cell(cellIndex, row);
             const auto value = ParseDouble(text);
             if (!value)
-                return Failure { sectionWhere(data, section, row) + " (" + std::string(background) + "), cell "
-                    + std::to_string(cellIndex) + ": \"" + text + "\" is not a valid number" };
+                return Failure { sectionWhere(data, section, row) + " (" + VisibleText(background) + "), cell "
+                    + std::to_string(cellIndex) + ": \"" + VisibleText(text) + "\" is not a valid number" };
             (cellIndex == 2 ? k.k1 : k.k2) = *value;
         }
         return k;

@@ -130,7 +130,8 @@ private:
     QString predictionDocumentText();
     QLineEdit* box(const QString& name) const;
     bool fitPageShown() const;
-    //! Reads the data text; empty with the message shown when it is refused.
+    //! Reads the data text; empty with the message shown (naming the file, or
+    //! "data text") when it is refused or holds fewer than 3 points.
     std::optional<DataTable> readDataText();
 
     window::ProgramWindow m_program;

@@ -267,6 +267,10 @@ std::optional<DataTable> THeatForm::readDataText()
         ShowError("Error", ToQString(read.error()));
         return std::nullopt;
     }
+    if (read->table.n <= 2) {
+        ShowPlain("Heatwise", ToQString(ToStdString(source) + ": " + TooFewPointsMessage(read->table.n)));
+        return std::nullopt;
+    }
     return read->table;
 }
 
@@ -278,10 +282,6 @@ void THeatForm::CalculateParamBtnClick()
     const auto table = readDataText();
     if (!table)
         return;
-    if (table->n <= 2) {
-        ShowPlain("Heatwise", ToQString(TooFewPointsMessage(table->n)));
-        return;
-    }
     m_calc.table = *table;
     m_calc.weighting = weighting();
     m_calc.abscissa = m_tempRadio->checkedId() == 1 ? Abscissa::Celsius : Abscissa::InverseKelvin;
@@ -341,10 +341,6 @@ void THeatForm::CompareBtnClick()
     const auto table = readDataText();
     if (!table)
         return;
-    if (table->n <= 2) {
-        ShowPlain("Heatwise", ToQString(TooFewPointsMessage(table->n)));
-        return;
-    }
     // The progress window counts the fits of every search and offers the break;
     // a search broken off is listed with the equations not ranked.
     m_progress->start();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/model/message.h"
 #include "common/model/number_parse.h"
 #include "common/model/text_file.h"
 
@@ -69,7 +70,7 @@ std::string inQuotes(std::string_view s)
     std::string out;
     out.reserve(s.size() + 2);
     out += '"';
-    out.append(s);
+    out += VisibleText(s);
     out += '"';
     return out;
 }
@@ -112,13 +113,18 @@ Result<double> AcidData::number(const DataText& view, int column, int row) const
     const auto value = ParseDouble(text);
     if (value)
         return *value;
-    std::string where = m_fileName;
-    if (const int line = view.fileLine(row); line > 0)
-        where += ", line " + std::to_string(line);
-    where += ", cell " + std::to_string(column);
+    const std::string where = cellPlace(view, column, row);
     if (text.empty())
         return Failure { where + ": a number was expected, the cell is empty" };
     return Failure { where + ": " + inQuotes(text) + " is not a valid number" };
+}
+
+std::string AcidData::cellPlace(const DataText& view, int column, int row) const
+{
+    std::string where = m_fileName;
+    if (const int line = view.fileLine(row); line > 0)
+        where += ", line " + std::to_string(line);
+    return where + ", cell " + std::to_string(column);
 }
 
 Result<DataText> AcidData::requiredSection(const DataText& in, std::string_view key, std::string_view what) const
@@ -139,6 +145,12 @@ std::vector<std::string> AcidData::temperatures() const
             out.push_back(c.substr(1, c.size() - 2));
     }
     return out;
+}
+
+int AcidData::blockLine(std::string_view temperature) const
+{
+    DataText block;
+    return m_text.findSection(blockKey(temperature), block) ? block.fileLine(1) : 0;
 }
 
 std::vector<std::string> AcidData::acidsAt(std::string_view temperature) const
@@ -256,8 +268,9 @@ Result<std::vector<double>> AcidData::weakDissociationConstants(std::string_view
         if (!v)
             return Failure { v.error() };
         if (!(*v > 0.0))
-            return Failure { m_fileName + ": acid " + inQuotes(acid) + ", Ka" + std::to_string(column - 1)
-                + " must be a positive number, not " + line.cell(column, 1) + "." };
+            return Failure { cellPlace(line, column, 1) + ": acid " + inQuotes(acid) + ", Ka"
+                + std::to_string(column - 1) + " must be a positive number, not " + VisibleText(line.cell(column, 1))
+                + "." };
         ka.push_back(*v);
     }
     if (ka.empty())
@@ -285,7 +298,7 @@ Result<ConversionLine> AcidData::conversion(std::string_view background) const
     const auto b = number(line, 3, 1);
     if (!b)
         return Failure { b.error() };
-    return ConversionLine { *a, *b };
+    return ConversionLine { *a, *b, line.fileLine(1) };
 }
 
 Result<ActivityLine> AcidData::activity(std::string_view background) const

@@ -42,6 +42,7 @@ struct SeaRecord {
 struct ConversionLine {
     double a = 0.0;
     double b = 0.0;
+    int line = 0; //!< the line of the file (from 1)
 };
 
 //! "[Activity" line of a background: q0..q3.
@@ -60,6 +61,8 @@ public:
 
     //! Temperatures t of every "{t}" block header, in file order.
     std::vector<std::string> temperatures() const;
+    //! The line (from 1) of the block header "{t}"; 0 when there is none.
+    int blockLine(std::string_view temperature) const;
     //! Acids of the block "{t}": the first cells of rows 2, 3, … until a row
     //! holding "{" or "[", empty ones skipped. Empty when the block is missing.
     std::vector<std::string> acidsAt(std::string_view temperature) const;
@@ -95,6 +98,8 @@ private:
     Result<DataText> requiredSection(const DataText& in, std::string_view key, std::string_view what) const;
     //! The number in a cell, or a message naming the file, the line and the cell.
     Result<double> number(const DataText& view, int column, int row) const;
+    //! "AB_input.txt, line 9, cell 3": where a cell stands.
+    std::string cellPlace(const DataText& view, int column, int row) const;
 
     DataText m_text;
     std::string m_fileName = std::string(kAcidDataFile);

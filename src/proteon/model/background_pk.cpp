@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/model/constants.h"
+#include "common/model/message.h"
 #include "common/model/number_parse.h"
 #include "common/model/number_text.h"
 
@@ -44,12 +45,14 @@ std::optional<Message> MolalityFieldCheck(double molality)
 Result<BackgroundPkTable> BackgroundPkSweep(const AcidData& data, std::string_view temperature, std::string_view acid,
     std::string_view background, const std::vector<std::string>& molalityTexts)
 {
-    const auto t = ParseDouble(temperature);
-    if (!t)
-        return Failure { t.error() };
     const auto entry = data.backgroundEntry(temperature, acid, background);
     if (!entry)
         return Failure { entry.error() };
+    // The block exists: its header gives the temperature in °C.
+    const auto t = ParseDouble(temperature);
+    if (!t)
+        return Failure { data.fileName() + ", line " + std::to_string(data.blockLine(temperature))
+            + ": the block header \"{" + VisibleText(temperature) + "}\" gives no temperature in °C: " + t.error() };
     const auto bStar = BackgroundCoefficient(background, temperature);
     if (!bStar)
         return Failure {
@@ -74,9 +77,10 @@ Result<BackgroundPkTable> BackgroundPkSweep(const AcidData& data, std::string_vi
             return Failure { "The molality cannot be negative: " + text };
         // pKc = pKm − lg(0.998 + b·m): the molar-to-molal ratio must stay positive.
         if (!(0.998 + conversion->b * *m > 0.0))
-            return Failure { data.fileName() + ": the \"[Conversion\" line of " + std::string(background)
-                + " (b = " + GeneralText(conversion->b) + ") gives no positive molar-to-molal ratio 0.998 + b·m at "
-                + text + " mol/kg; pKc cannot be computed." };
+            return Failure { data.fileName() + ", line " + std::to_string(conversion->line)
+                + ": the \"[Conversion\" line of " + std::string(background) + " (b = " + GeneralText(conversion->b)
+                + ") gives no positive molar-to-molal ratio 0.998 + b·m at " + text
+                + " mol/kg; pKc cannot be computed." };
         table.rows.push_back({ *m, BackgroundPkAt(*m, *entry, *bStar, conversion->b, aPhi) });
     }
     return table;

@@ -1,5 +1,6 @@
 #include "species/model/spc_file.h"
 
+#include "common/model/message.h"
 #include "common/model/number_parse.h"
 #include "common/model/number_text.h"
 #include "common/model/text_file.h"
@@ -60,7 +61,7 @@ public:
             return Failure { line.error() };
         const Result<long long> value = ParseInteger(*line);
         if (!value)
-            return fault(m_next - 1, "\"" + *line + "\" is not a whole number (" + what + ")");
+            return fault(m_next - 1, "\"" + VisibleText(*line) + "\" is not a whole number (" + what + ")");
         if (*value < minimum || *value > maximum)
             return fault(m_next - 1,
                 what + " " + std::to_string(*value) + " is outside " + std::to_string(minimum) + " to "
@@ -76,7 +77,7 @@ public:
         const std::vector<std::string> fields = splitAtCommas(*line);
         if (static_cast<int>(fields.size()) != reactants + 1)
             return fault(m_next - 1,
-                "\"" + *line + "\" should hold the lg value and " + std::to_string(reactants)
+                "\"" + VisibleText(*line) + "\" should hold the lg value and " + std::to_string(reactants)
                     + " coefficients separated by commas");
         e = Equilibrium {};
         e.lgText = TrimmedText(fields[0]);
@@ -90,7 +91,7 @@ public:
                 return fault(m_next - 1,
                     c.error() == CoefficientRangeMessage(field)
                         ? c.error()
-                        : "\"" + field + "\" is not a valid coefficient (a whole number)");
+                        : "\"" + VisibleText(field) + "\" is not a valid coefficient (a whole number)");
             e.coefficients[static_cast<std::size_t>(j)] = *c;
         }
         return Status::Ok();
@@ -192,7 +193,7 @@ Result<OpenedSystem> ReadDataLines(const std::vector<std::string>& lines, std::s
         const Result<double> total = ParseDouble(*totalText);
         if (!total)
             return reader.fault(static_cast<std::size_t>(2 * j + 3),
-                "\"" + *totalText + "\" is not a valid number (total of " + which + " in mmol/l)");
+                "\"" + VisibleText(*totalText) + "\" is not a valid number (total of " + which + " in mmol/l)");
         p.reactants[static_cast<std::size_t>(j)] = { *name, *total, *total * 0.001 };
     }
     p.reactants[static_cast<std::size_t>(*n - 1)] = { "hydrogen", 1.0, 0.001 };
@@ -237,6 +238,32 @@ Result<OpenedSystem> ReadDataFile(const std::filesystem::path& file)
     if (opened && !opened->fromDatabase)
         opened.value().profile.fileName = file.string();
     return opened;
+}
+
+Status CheckLgTexts(const SpeciationProfile& profile, std::string_view fileName)
+{
+    // Lines from 1: title, reactant count, a name and a total for each reactant
+    // but hydrogen, the constant count, the constants, the solid count, the
+    // solubility products.
+    const int firstConstant = 2 * profile.reactantCount + 2;
+    auto fault = [&](int line, const std::string& what, const std::string& text) {
+        return Failure { std::string(fileName) + ", line " + std::to_string(line) + ", " + what + ": "
+            + NotANumberMessage(text) };
+    };
+    for (int k = 0; k < profile.constantCount; ++k) {
+        const std::string& text = profile.constants[static_cast<std::size_t>(k)].lgText;
+        if (!ParseDouble(text))
+            return fault(firstConstant + k, std::string("lg beta of constant ") + ConstantSymbol(k), text);
+    }
+    if (!profile.includeSolubility)
+        return Status::Ok();
+    for (int s = 0; s < profile.solidCount; ++s) {
+        const std::string& text = profile.solids[static_cast<std::size_t>(s)].lgText;
+        if (!ParseDouble(text))
+            return fault(
+                firstConstant + profile.constantCount + 1 + s, std::string("lg SP of solid ") + SolidSymbol(s), text);
+    }
+    return Status::Ok();
 }
 
 } // namespace veltrane::species

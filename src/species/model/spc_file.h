@@ -43,4 +43,11 @@ Result<OpenedSystem> ReadDataLines(const std::vector<std::string>& lines, std::s
 //! Reads a .spc file or a database record file.
 Result<OpenedSystem> ReadDataFile(const std::filesystem::path& file);
 
+//! The lg texts of a system as read from a .spc file (the reader keeps a text
+//! that is no number, for the window to refuse at calculation, naming its
+//! cell): the first one that is no number fails naming the file, its line and
+//! the constant ("bad.spc, line 6, lg beta of constant a: 'N' is not a valid
+//! floating point value").
+Status CheckLgTexts(const SpeciationProfile& profile, std::string_view fileName);
+
 } // namespace veltrane::species

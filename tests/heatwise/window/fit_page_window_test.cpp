@@ -8,8 +8,8 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QRadioButton>
-#include <QTextCursor>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "common/window/surface_window.h"
@@ -196,7 +196,7 @@ TEST_F(FitPageWindow, BadDataTextGivesAMessageAndKeepsTheText)
     auto* data = find<QTextEdit>("re_file");
     data->setPlainText("< two points >\n298.15 1.0 0.01\n308.15 0.9 0.01\n");
     click("CalculateParamBtn");
-    EXPECT_EQ(recorder.last().text, "A minimum of 3 data sets required. You have only 2");
+    EXPECT_EQ(recorder.last().text, "data text: A minimum of 3 data sets required. You have only 2");
     data->setPlainText("298.15 1.0 0.01\n308.15 0.9x 0.01\n318.15 0.8 0.01\n");
     click("CalculateParamBtn");
     EXPECT_TRUE(recorder.last().text.contains("line 2")) << recorder.last().text.toStdString();
