@@ -1,6 +1,7 @@
 #include "brenna/model/electrolyte_data.h"
 
 #include "common/model/data_text.h"
+#include "common/model/message.h"
 #include "common/model/number_parse.h"
 #include "common/model/text_file.h"
 
@@ -34,7 +35,7 @@ ElectrolyteData ElectrolyteData::Parse(std::string_view raw, std::string fileNam
             return;
         }
         error = fileName + ", line " + std::to_string(text.fileLine(row)) + ", field " + std::to_string(column) + ": \""
-            + cell + "\" is not a valid number";
+            + VisibleText(cell) + "\" is not a valid number";
     };
 
     // The list part: two lines per electrolyte up to the first line with "[".
@@ -64,7 +65,7 @@ ElectrolyteData ElectrolyteData::Parse(std::string_view raw, std::string fileNam
             // The solubility per litre divides by the molar mass.
             if (e.error.empty() && !(e.molarMass > 0.0))
                 e.error = fileName + ", line " + std::to_string(text.fileLine(row)) + ", field 6 (molar mass): \""
-                    + mass + "\" g/mol is not above 0";
+                    + VisibleText(mass) + "\" g/mol is not above 0";
             number(3, row + 1, StripParentheses(text.cell(3, row + 1)), e.k1Molar, e.error);
             number(4, row + 1, StripParentheses(text.cell(4, row + 1)), e.k2Molar, e.error);
         }
