@@ -24,13 +24,6 @@
 
 namespace veltrane::brenna {
 
-namespace {
-
-//! The series property that says whether the series is shown in the legend.
-constexpr const char* kInLegend = "inLegend";
-
-} // namespace
-
 void CheckHumidityEdit(QLineEdit& edit, QScrollBar& bar, int scale)
 {
     auto value = ParseDouble(window::ToStdString(edit.text().trimmed()));
@@ -52,80 +45,6 @@ QString HumidityText(int position, int scale)
 void OnEditFinished(QLineEdit& edit, std::function<void()> run)
 {
     QObject::connect(&edit, &QLineEdit::editingFinished, &edit, std::move(run));
-}
-
-RadioGroup::RadioGroup(const QString& name, const QString& title, const QStringList& items, int chosen, QWidget* parent,
-    Qt::Orientation orientation)
-    : QGroupBox(title, parent)
-    , m_name(name)
-    , m_orientation(orientation)
-{
-    setObjectName(name);
-    if (orientation == Qt::Vertical)
-        new QVBoxLayout(this);
-    else
-        new QHBoxLayout(this);
-    layout()->setContentsMargins(6, 2, 6, 2);
-    layout()->setSpacing(2);
-    build(items, chosen);
-}
-
-void RadioGroup::build(const QStringList& items, int chosen)
-{
-    for (QRadioButton* r : m_radios)
-        delete r;
-    m_radios.clear();
-    delete m_buttons;
-    m_buttons = new QButtonGroup(this);
-    for (int i = 0; i < items.size(); ++i) {
-        QRadioButton* r = window::MakeRadio(m_name + "_" + QString::number(i), items[i], i == chosen, this);
-        m_buttons->addButton(r, i);
-        layout()->addWidget(r);
-        m_radios.push_back(r);
-    }
-    connect(m_buttons, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on && !m_quiet && m_changed)
-            m_changed();
-    });
-}
-
-int RadioGroup::index() const
-{
-    return m_buttons->checkedId();
-}
-
-void RadioGroup::setIndex(int index)
-{
-    if (index >= 0 && index < static_cast<int>(m_radios.size()))
-        m_radios[static_cast<std::size_t>(index)]->setChecked(true);
-}
-
-void RadioGroup::setIndexQuietly(int index)
-{
-    m_quiet = true;
-    setIndex(index);
-    m_quiet = false;
-}
-
-void RadioGroup::setItems(const QStringList& items, int chosen)
-{
-    m_quiet = true;
-    build(items, chosen);
-    m_quiet = false;
-}
-
-QStringList RadioGroup::items() const
-{
-    QStringList texts;
-    for (const QRadioButton* r : m_radios)
-        texts << r->text();
-    return texts;
-}
-
-QRadioButton* RadioGroup::button(int index) const
-{
-    return index >= 0 && index < static_cast<int>(m_radios.size()) ? m_radios[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
 }
 
 void WriteSweepColumn(QTableWidget& grid, const std::vector<std::string>& rows)
@@ -151,34 +70,6 @@ void ClearResultCells(QTableWidget& grid)
 {
     for (int c = 0; c < grid.columnCount(); ++c)
         window::ClearColumn(grid, c, 1);
-}
-
-void SetInLegend(QXYSeries& series, bool shown)
-{
-    QChart* chart = series.chart();
-    if (!chart)
-        return;
-    series.setProperty(kInLegend, shown);
-    for (QLegendMarker* marker : chart->legend()->markers(&series))
-        marker->setVisible(shown);
-    bool any = false;
-    for (QAbstractSeries* s : chart->series())
-        any = any || s->property(kInLegend).toBool();
-    chart->legend()->setVisible(any);
-}
-
-bool InLegend(const QXYSeries& series)
-{
-    return series.property(kInLegend).toBool();
-}
-
-void ClearAndHideSeries(window::ChartView& chart)
-{
-    for (int i = 0; i < chart.seriesCount(); ++i) {
-        chart.clearSeries(i);
-        if (QXYSeries* s = chart.xySeries(i))
-            SetInLegend(*s, false);
-    }
 }
 
 double EditNumber(const QLineEdit& edit)

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/window/tab_controls.h"
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -58,34 +60,8 @@ QString HumidityText(int position, int scale);
 //! Runs `run` when the edit is left or Enter is pressed in it.
 void OnEditFinished(QLineEdit& edit, std::function<void()> run);
 
-//! A framed group of radio buttons named `name`, one chosen; the buttons are
-//! named `name` + "_" + index. `changed` runs after a click changes the choice.
-class RadioGroup : public QGroupBox {
-public:
-    RadioGroup(const QString& name, const QString& title, const QStringList& items, int chosen,
-        QWidget* parent = nullptr, Qt::Orientation orientation = Qt::Vertical);
-
-    int index() const;
-    //! Chooses an item as a click would (`changed` runs when the choice changes).
-    void setIndex(int index);
-    //! Chooses an item without running `changed`.
-    void setIndexQuietly(int index);
-    //! Replaces the items (the first chosen unless `chosen` is given).
-    void setItems(const QStringList& items, int chosen = 0);
-    QStringList items() const;
-    QRadioButton* button(int index) const;
-    void onChanged(std::function<void()> changed) { m_changed = std::move(changed); }
-
-private:
-    void build(const QStringList& items, int chosen);
-
-    QString m_name;
-    Qt::Orientation m_orientation;
-    QButtonGroup* m_buttons = nullptr;
-    std::vector<QRadioButton*> m_radios;
-    std::function<void()> m_changed;
-    bool m_quiet = false;
-};
+//! The radio groups of the working tabs are those of every calculation tab.
+using RadioGroup = window::ChoiceGroup;
 
 //! Writes column 0 of a result table (row 0 is the caption row): one row per
 //! sweep value, the other cells emptied.
@@ -97,12 +73,13 @@ void WriteResultColumn(QTableWidget& grid, int column, const std::vector<Real>& 
 //! Empties every cell below the caption row.
 void ClearResultCells(QTableWidget& grid);
 
-//! Shows a series in the legend or hides it from there; the legend itself is
-//! shown while at least one series of the chart is in it.
-void SetInLegend(QXYSeries& series, bool shown);
-bool InLegend(const QXYSeries& series);
+using window::InLegend;
+using window::SetInLegend;
 //! Empties every series of a chart and hides them all from the legend.
-void ClearAndHideSeries(window::ChartView& chart);
+inline void ClearAndHideSeries(window::ChartView& chart)
+{
+    window::ClearChart(chart);
+}
 
 //! The number typed in an edit for the pointer read-out's range (0 when it is none).
 double EditNumber(const QLineEdit& edit);

@@ -103,18 +103,25 @@ void Graph3DPanel::checkContext()
     m_noContext->setVisible(!isValid());
 }
 
-QImage Graph3DPanel::renderImage()
+QImage FramebufferImage(QOpenGLWidget& view)
 {
-    QImage image = grabFramebuffer();
+    QImage image = view.grabFramebuffer();
     if (image.isNull()) {
-        image = QImage(size(), QImage::Format_RGB32);
+        image = QImage(view.size(), QImage::Format_RGB32);
         image.fill(Qt::white);
         return image;
     }
-    if (image.size() != size())
-        image = image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.size() != view.size())
+        image = image.scaled(view.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(1.0);
-    image = image.convertToFormat(QImage::Format_RGB32);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Graph3DPanel::renderImage()
+{
+    QImage image = FramebufferImage(*this);
+    if (!isValid())
+        return image;
     QPainter painter(&image);
     DrawGraph3DLabels(painter, m_labels);
     return image;

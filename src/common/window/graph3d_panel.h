@@ -13,6 +13,10 @@ class QLabel;
 
 namespace veltrane::window {
 
+//! An OpenGL view's picture read back now, at its logical size (white when
+//! it has no context).
+QImage FramebufferImage(QOpenGLWidget& view);
+
 class Graph3DPanel : public QOpenGLWidget {
     Q_OBJECT
 public:

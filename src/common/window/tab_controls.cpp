@@ -37,23 +37,50 @@ constexpr const char* kInLegend = "inLegend";
 ChoiceGroup::ChoiceGroup(const QString& name, const QString& title, const QStringList& items, int chosen,
     QWidget* parent, Qt::Orientation orientation)
     : QGroupBox(title, parent)
+    , m_name(name)
 {
     setObjectName(name);
-    QBoxLayout* layout = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
-                                                     : static_cast<QBoxLayout*>(new QHBoxLayout(this));
-    layout->setContentsMargins(6, 2, 6, 2);
-    layout->setSpacing(2);
+    if (orientation == Qt::Vertical)
+        new QVBoxLayout(this);
+    else
+        new QHBoxLayout(this);
+    layout()->setContentsMargins(6, 2, 6, 2);
+    layout()->setSpacing(2);
+    build(items, chosen);
+}
+
+void ChoiceGroup::build(const QStringList& items, int chosen)
+{
+    for (QRadioButton* r : m_radios)
+        delete r;
+    m_radios.clear();
+    delete m_buttons;
     m_buttons = new QButtonGroup(this);
     for (int i = 0; i < items.size(); ++i) {
-        QRadioButton* r = MakeRadio(name + "_" + QString::number(i), items[i], i == chosen, this);
+        QRadioButton* r = MakeRadio(m_name + "_" + QString::number(i), items[i], i == chosen, this);
         m_buttons->addButton(r, i);
-        layout->addWidget(r);
+        layout()->addWidget(r);
         m_radios.push_back(r);
     }
     connect(m_buttons, &QButtonGroup::idToggled, this, [this](int, bool on) {
         if (on && !m_quiet && m_changed)
             m_changed();
     });
+}
+
+void ChoiceGroup::setItems(const QStringList& items, int chosen)
+{
+    m_quiet = true;
+    build(items, chosen);
+    m_quiet = false;
+}
+
+QStringList ChoiceGroup::items() const
+{
+    QStringList texts;
+    for (const QRadioButton* r : m_radios)
+        texts << r->text();
+    return texts;
 }
 
 int ChoiceGroup::index() const

@@ -36,10 +36,16 @@ public:
     void setIndex(int index);
     //! Chooses an item without running `changed`.
     void setIndexQuietly(int index);
+    //! Replaces the items (the first chosen unless `chosen` is given) without running `changed`.
+    void setItems(const QStringList& items, int chosen = 0);
+    QStringList items() const;
     QRadioButton* button(int index) const;
     void onChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
 private:
+    void build(const QStringList& items, int chosen);
+
+    QString m_name;
     QButtonGroup* m_buttons = nullptr;
     std::vector<QRadioButton*> m_radios;
     std::function<void()> m_changed;

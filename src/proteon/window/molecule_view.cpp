@@ -13,6 +13,7 @@
 #include <GL/glu.h>
 
 #include "common/window/graph3d.h"
+#include "common/window/graph3d_panel.h"
 
 namespace veltrane::proteon {
 namespace {
@@ -208,16 +209,7 @@ void TStruct::wheelEvent(QWheelEvent* event)
 
 QImage TStruct::renderImage()
 {
-    QImage image = grabFramebuffer();
-    if (image.isNull()) {
-        image = QImage(size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        return image;
-    }
-    if (image.size() != size())
-        image = image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.setDevicePixelRatio(1.0);
-    return image.convertToFormat(QImage::Format_RGB32);
+    return window::FramebufferImage(*this);
 }
 
 QWidget* MakeMoleculePanel(const QString& name, QWidget* parent)
