@@ -16,12 +16,13 @@ class QTableWidget;
 
 namespace veltrane::window {
 class ChartView;
+class ChoiceGroup;
 class TickList;
 } // namespace veltrane::window
 
 namespace veltrane::brenna {
 
-class RadioGroup;
+using RadioGroup = window::ChoiceGroup;
 
 class ElectrolyteTab : public QWidget {
 public:

@@ -19,12 +19,13 @@ class QTableWidget;
 
 namespace veltrane::window {
 class ChartView;
+class ChoiceGroup;
 class Tfrm_3DG;
 } // namespace veltrane::window
 
 namespace veltrane::brenna {
 
-class RadioGroup;
+using RadioGroup = window::ChoiceGroup;
 
 class FluidTab : public QWidget {
 public:

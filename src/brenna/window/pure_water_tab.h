@@ -30,7 +30,6 @@ class Tfrm_3DG;
 
 namespace veltrane::brenna {
 
-class RadioGroup;
 
 template <class Rules>
 class PureWaterTab : public QWidget {

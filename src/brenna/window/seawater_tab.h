@@ -28,7 +28,6 @@ class Tfrm_3DG;
 
 namespace veltrane::brenna {
 
-class RadioGroup;
 
 template <class Rules>
 class SeawaterTab : public QWidget {

@@ -23,12 +23,13 @@ class QTableWidget;
 
 namespace veltrane::window {
 class ChartView;
+class ChoiceGroup;
 class Tfrm_3DG;
 enum class SavingMode;
 } // namespace veltrane::window
 
 namespace veltrane::brenna {
-class RadioGroup;
+using RadioGroup = window::ChoiceGroup;
 }
 
 namespace veltrane::welkin {
