@@ -238,7 +238,7 @@ std::vector<double> ViewRow(const SweepResults& results, View view, int p)
         double& out = row[static_cast<std::size_t>(c)];
         switch (view) {
         case View::Percent:
-            out = 100.0 * bound / total;
+            out = bound / total * 100.0; // dividing first keeps totals near the double range finite
             break;
         case View::Actual:
             out = stored;
