@@ -70,7 +70,8 @@ void warnUnconverged(const SweepResults& results, const Context& context)
             ++failed;
     if (failed > 0)
         context.warn(std::to_string(failed) + " of " + std::to_string(results.points)
-            + " points ended without convergence (status 2: iteration limit, 3: singular system)");
+            + " points ended without convergence (status 2: iteration limit, 3: singular system, 4: concentrations "
+              "beyond the number range)");
     // A solid whose reactants are all fixed at a point takes no part there; say
     // where such a solid would precipitate.
     int noted = 0;

@@ -22,7 +22,9 @@ namespace veltrane::species {
 inline constexpr int kMaxUnknowns = kMaxReactants + kMaxSolids;
 
 //! Solver outcome of one point.
-enum SolveStatus : int { kConverged = 1, kIterationLimit = 2, kSingular = 3 };
+//! Solver outcome of one point; kBeyondRange: the point's concentrations
+//! overflow the number range (totals or constants out of all proportion).
+enum SolveStatus : int { kConverged = 1, kIterationLimit = 2, kSingular = 3, kBeyondRange = 4 };
 
 class EquilibriumSolver {
 public:

@@ -102,6 +102,10 @@ void runPoints(SpeciationProfile& profile, const SweepSettings& settings, double
             *row++ = solver.solidAmount[static_cast<std::size_t>(s)];
         r.basisTotal[static_cast<std::size_t>(p)] = solver.total[static_cast<std::size_t>(basis)];
         r.status[static_cast<std::size_t>(p)] = solver.status;
+        double* first = r.values.data() + static_cast<std::size_t>(p) * static_cast<std::size_t>(r.width());
+        if (std::any_of(first, row, [](double v) { return !std::isfinite(v); })
+            || !std::isfinite(r.basisTotal[static_cast<std::size_t>(p)]))
+            r.status[static_cast<std::size_t>(p)] = kBeyondRange;
         r.iterations[static_cast<std::size_t>(p)] = solver.iterations;
         for (int s = 0; s < r.solids; ++s)
             r.saturationIndices[static_cast<std::size_t>(p) * static_cast<std::size_t>(r.solids)

@@ -36,12 +36,14 @@ QString NotConvergedNote(const SweepResults& results)
     int failed = 0;
     bool limit = false;
     bool singular = false;
+    bool beyond = false;
     for (int p = 0; p < results.points; ++p) {
         if (results.converged(p))
             continue;
         ++failed;
         limit = limit || results.status[static_cast<std::size_t>(p)] == kIterationLimit;
         singular = singular || results.status[static_cast<std::size_t>(p)] == kSingular;
+        beyond = beyond || results.status[static_cast<std::size_t>(p)] == kBeyondRange;
         if (xs.size() < kListedPoints)
             xs << QString::number(results.x(p), 'f', results.settings.kind == SweepKind::Total ? 4 : 2);
     }
@@ -54,6 +56,8 @@ QString NotConvergedNote(const SweepResults& results)
         why << "iteration limit reached";
     if (singular)
         why << "singular system";
+    if (beyond)
+        why << "concentrations beyond the number range";
     return QStringLiteral("Not converged at %1 of %2 points (%3): %4 %5. Their values are those the solver "
                           "stopped at.")
         .arg(failed)
