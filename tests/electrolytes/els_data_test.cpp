@@ -146,6 +146,8 @@ TEST(ElsData, MessagesNameTheFileAndTheLine)
             "ELS_input.txt, line 2, field 3: \"0\\x01x\" is not a valid number" },
         { "charge", ions + "Cl-\t-\x01\t0.153\t0.13\t0.001905\t6\n", true,
             "ELS_input.txt, line 3 (Cl-), cell 2: \"-\\x01\" is not a charge such as -1 or +2" },
+        { "charge beyond one digit", ions + "Cl-\t-213997\t0.153\t0.13\t0.001905\t6\n", true,
+            "ELS_input.txt, line 3 (Cl-), cell 2: \"-213997\" is not a charge such as -1 or +2" },
         { "ion number", ions + "Cl-\t-1\t0.153\t0.1\x7fx\t0.001905\t6\n", true,
             "ELS_input.txt, line 3 (Cl-), cell 4: \"0.1\\x7fx\" is not a valid number" },
         { "m max", ions + "Cl-\t-1\t0.153\t0.13\t0.001905\t0\n", true,

@@ -314,7 +314,8 @@ Result<IonRecord> SelectIon(const ElsData& data, std::string_view background, st
         std::erase(digits, '+');
         std::erase(digits, '-');
         const auto z = ParseInteger(digits);
-        if (digits.empty() || !z)
+        // one digit, as in the charge markers of the salts
+        if (digits.empty() || !z || *z > 9)
             return Failure { sectionWhere(data, section, row) + " (" + VisibleText(first) + "), cell 2: \""
                 + VisibleText(charge) + "\" is not a charge such as -1 or +2" };
         record.z = charge.find('+') != std::string::npos ? static_cast<int>(*z) : -static_cast<int>(*z);

@@ -132,7 +132,12 @@ std::vector<std::string> DataFileLines(SpeciationProfile& profile)
         Reactant& r = profile.reactants[static_cast<std::size_t>(j)];
         r.totalMmol = r.totalMol * 1000.0;
         lines.push_back(r.name);
-        lines.push_back(FormatFixed(r.totalMmol, 11, 6));
+        std::string total = FormatFixed(r.totalMmol, 11, 6);
+        // a tiny negative total rounds to "-0.000000", which reads back as 0
+        // and would then be written without its sign
+        if (ParseDouble(TrimmedText(total)).valueOr(1.0) == 0.0)
+            total = FormatFixed(0.0, 11, 6);
+        lines.push_back(total);
     }
     lines.push_back(std::to_string(profile.constantCount));
     for (int k = 0; k < profile.constantCount; ++k)
