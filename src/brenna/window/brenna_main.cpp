@@ -2,14 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QFont>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "brenna/window/electrolyte_tab.h"
@@ -22,6 +19,7 @@
 #include "common/window/messages.h"
 #include "common/window/save_session.h"
 #include "common/window/surface_window.h"
+#include "common/window/tab_controls.h"
 #include "common/window/title_panels.h"
 #include "common/window/widgets.h"
 #include "veltrane/version.h"
@@ -62,29 +60,9 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     : m_program(*this, { "Brenna", "Brenna", AboutText(), kHelp })
 {
     setWindowTitle("Medium influence on the solubility of oxygen");
-    // The five captions are wider together than the window: the pages are
-    // chosen with buttons in two rows over the page control, whose own tab row
-    // is hidden, so that every caption is shown whole.
-    auto* central = new QWidget(this);
-    auto* centralLayout = new QVBoxLayout(central);
-    centralLayout->setContentsMargins(2, 2, 2, 2);
-    centralLayout->setSpacing(2);
-    auto* pageButtons = new QWidget(central);
-    pageButtons->setObjectName("pageButtons");
-    auto* buttonRows = new QVBoxLayout(pageButtons);
-    buttonRows->setContentsMargins(0, 0, 0, 0);
-    buttonRows->setSpacing(2);
-    auto* firstRow = new QHBoxLayout;
-    auto* secondRow = new QHBoxLayout;
-    buttonRows->addLayout(firstRow);
-    buttonRows->addLayout(secondRow);
-    m_tabs = new QTabWidget(central);
+    // the captions are chosen with two rows of buttons (they do not fit one tab row)
+    m_tabs = new QTabWidget;
     m_tabs->setObjectName("pc_main");
-    m_tabs->tabBar()->hide();
-    m_tabs->setDocumentMode(true);
-    centralLayout->addWidget(pageButtons);
-    centralLayout->addWidget(m_tabs, 1);
-    setCentralWidget(central);
 
     m_titlePage = buildTitlePage();
     m_pureWater = new PureWaterTab<gas::BrennaRules>;
@@ -100,23 +78,7 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     m_tabs->addTab(m_electrolytes, "2. Oxygen solubility in electrolyte solutions");
     m_tabs->addTab(m_fluid, "3. Oxygen Solubility vs Fluid Composition");
     m_tabs->addTab(m_seawater, "4. Oxygen solubility in sea water");
-    auto* group = new QButtonGroup(this);
-    for (int i = 0; i < m_tabs->count(); ++i) {
-        auto* b = new QToolButton(pageButtons);
-        b->setObjectName(QString("PageButton%1").arg(i));
-        b->setText(m_tabs->tabText(i));
-        b->setCheckable(true);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        group->addButton(b, i);
-        // row 1: Title and tabs 1, 2; row 2: tabs 3 and 4
-        (i < 3 ? firstRow : secondRow)->addWidget(b, i == 0 ? 0 : 1);
-    }
-    group->button(0)->setChecked(true);
-    connect(group, &QButtonGroup::idClicked, m_tabs, &QTabWidget::setCurrentIndex);
-    connect(m_tabs, &QTabWidget::currentChanged, group, [group](int i) {
-        if (QAbstractButton* b = group->button(i))
-            b->setChecked(true);
-    });
+    SetPagesWithButtonRows(*this, *m_tabs, 3);
 
     auto hide3D = [this] { surfaceWindow().hide(); };
     m_pureWater->onSurfaceTypeChanged(hide3D);

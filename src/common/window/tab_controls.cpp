@@ -8,11 +8,14 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -105,6 +108,47 @@ QRadioButton* ChoiceGroup::button(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_radios.size()) ? m_radios[static_cast<std::size_t>(index)]
                                                                    : nullptr;
+}
+
+void SetPagesWithButtonRows(QMainWindow& window, QTabWidget& tabs, int firstRowCount)
+{
+    auto* central = new QWidget(&window);
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(2, 2, 2, 2);
+    centralLayout->setSpacing(2);
+    auto* pageButtons = new QWidget(central);
+    pageButtons->setObjectName("pageButtons");
+    auto* buttonRows = new QVBoxLayout(pageButtons);
+    buttonRows->setContentsMargins(0, 0, 0, 0);
+    buttonRows->setSpacing(2);
+    auto* firstRow = new QHBoxLayout;
+    auto* secondRow = new QHBoxLayout;
+    buttonRows->addLayout(firstRow);
+    buttonRows->addLayout(secondRow);
+    tabs.tabBar()->hide();
+    tabs.setDocumentMode(true);
+    centralLayout->addWidget(pageButtons);
+    centralLayout->addWidget(&tabs, 1);
+    window.setCentralWidget(central);
+
+    auto* group = new QButtonGroup(&window);
+    for (int i = 0; i < tabs.count(); ++i) {
+        auto* b = new QToolButton(pageButtons);
+        b->setObjectName(QString("PageButton%1").arg(i));
+        b->setText(tabs.tabText(i));
+        b->setCheckable(true);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        group->addButton(b, i);
+        // the first button (the title page) as narrow as its caption
+        (i < firstRowCount ? firstRow : secondRow)->addWidget(b, i == 0 ? 0 : 1);
+    }
+    if (QAbstractButton* b = group->button(tabs.currentIndex()))
+        b->setChecked(true);
+    QObject::connect(group, &QButtonGroup::idClicked, &tabs, &QTabWidget::setCurrentIndex);
+    QObject::connect(&tabs, &QTabWidget::currentChanged, group, [group](int i) {
+        if (QAbstractButton* b = group->button(i))
+            b->setChecked(true);
+    });
 }
 
 QAbstractButton* MakeSmallButton(const QString& name, const QString& text, QWidget* parent)

@@ -13,6 +13,8 @@
 class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
+class QMainWindow;
+class QTabWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +53,12 @@ private:
     std::function<void()> m_changed;
     bool m_quiet = false;
 };
+
+//! Makes `tabs` (its pages added) the window's central widget under two rows of
+//! page buttons ("PageButton0", …; the first `firstRowCount` in row 1), its own
+//! tab row hidden: the captions together are wider than the window, and each
+//! shows whole on its button. The buttons follow the page shown.
+void SetPagesWithButtonRows(QMainWindow& window, QTabWidget& tabs, int firstRowCount);
 
 //! A small button named `name` as wide as its text ("?" beside a model choice).
 QAbstractButton* MakeSmallButton(const QString& name, const QString& text, QWidget* parent);

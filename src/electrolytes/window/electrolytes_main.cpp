@@ -2,13 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QButtonGroup>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/model/data_files.h"
@@ -17,12 +14,12 @@
 #include "common/window/dynamic_display.h"
 #include "common/window/messages.h"
 #include "common/window/save_session.h"
+#include "common/window/tab_controls.h"
 #include "common/window/title_panels.h"
 #include "common/window/widgets.h"
 #include "electrolytes/window/ion_tab.h"
 #include "electrolytes/window/salt_tab.h"
 #include "electrolytes/window/seawater_tab.h"
-#include "common/window/tab_controls.h"
 #include "veltrane/version.h"
 
 namespace veltrane::electrolytes {
@@ -79,29 +76,9 @@ TForm1::TForm1(const std::filesystem::path& dataFolder)
 {
     setObjectName("Form1");
     setWindowTitle("Calculation of thermodynamic properties of aqueous electrolyte solutions");
-    // The five captions are wider together than the window: the pages are
-    // chosen with buttons in two rows over the page control, whose own tab row
-    // is hidden, so that every caption is shown whole.
-    auto* central = new QWidget(this);
-    auto* centralLayout = new QVBoxLayout(central);
-    centralLayout->setContentsMargins(2, 2, 2, 2);
-    centralLayout->setSpacing(2);
-    auto* pageButtons = new QWidget(central);
-    pageButtons->setObjectName("pageButtons");
-    auto* buttonRows = new QVBoxLayout(pageButtons);
-    buttonRows->setContentsMargins(0, 0, 0, 0);
-    buttonRows->setSpacing(2);
-    auto* firstRow = new QHBoxLayout;
-    auto* secondRow = new QHBoxLayout;
-    buttonRows->addLayout(firstRow);
-    buttonRows->addLayout(secondRow);
-    m_tabs = new QTabWidget(central);
+    // the captions are chosen with two rows of buttons (they do not fit one tab row)
+    m_tabs = new QTabWidget;
     m_tabs->setObjectName("PageControl1");
-    m_tabs->tabBar()->hide();
-    m_tabs->setDocumentMode(true);
-    centralLayout->addWidget(pageButtons);
-    centralLayout->addWidget(m_tabs, 1);
-    setCentralWidget(central);
 
     m_titlePage = buildTitlePage();
     m_activity = new SaltTab(SaltQuantity::MeanActivity);
@@ -123,23 +100,7 @@ TForm1::TForm1(const std::filesystem::path& dataFolder)
     }
     connectSaving(m_ions->saveButtons());
     connectSaving(m_seawater->saveButtons());
-    auto* group = new QButtonGroup(this);
-    for (int i = 0; i < m_tabs->count(); ++i) {
-        auto* b = new QToolButton(pageButtons);
-        b->setObjectName(QString("PageButton%1").arg(i));
-        b->setText(m_tabs->tabText(i));
-        b->setCheckable(true);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        group->addButton(b, i);
-        // row 1: Title and the two salt tabs; row 2: the two ion tabs
-        (i < 3 ? firstRow : secondRow)->addWidget(b, i == 0 ? 0 : 1);
-    }
-    group->button(0)->setChecked(true);
-    connect(group, &QButtonGroup::idClicked, m_tabs, &QTabWidget::setCurrentIndex);
-    connect(m_tabs, &QTabWidget::currentChanged, group, [group](int i) {
-        if (QAbstractButton* b = group->button(i))
-            b->setChecked(true);
-    });
+    SetPagesWithButtonRows(*this, *m_tabs, 3);
 
     buildMenu();
     loadData(dataFolder);

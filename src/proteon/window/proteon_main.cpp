@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,9 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/model/data_files.h"
@@ -23,10 +20,10 @@
 #include "common/window/messages.h"
 #include "common/window/save_dialogs.h"
 #include "common/window/save_session.h"
+#include "common/window/tab_controls.h"
 #include "common/window/title_panels.h"
 #include "common/window/user_dialogs.h"
 #include "common/window/widgets.h"
-#include "common/window/tab_controls.h"
 #include "proteon/window/acid_page.h"
 #include "proteon/window/activity_page.h"
 #include "proteon/window/molecule_view.h"
@@ -102,28 +99,9 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
 {
     setObjectName("frm_main");
     setWindowTitle("Calculation of equilibrium in electrolyte solutions and sea water");
-    // The page captions are wider together than the window: the pages are chosen
-    // with buttons in two rows over the page control, whose own tab row is hidden.
-    auto* central = new QWidget(this);
-    auto* centralLayout = new QVBoxLayout(central);
-    centralLayout->setContentsMargins(2, 2, 2, 2);
-    centralLayout->setSpacing(2);
-    auto* pageButtons = new QWidget(central);
-    pageButtons->setObjectName("pageButtons");
-    auto* buttonRows = new QVBoxLayout(pageButtons);
-    buttonRows->setContentsMargins(0, 0, 0, 0);
-    buttonRows->setSpacing(2);
-    auto* firstRow = new QHBoxLayout;
-    auto* secondRow = new QHBoxLayout;
-    buttonRows->addLayout(firstRow);
-    buttonRows->addLayout(secondRow);
-    m_tabs = new QTabWidget(central);
+    // the captions are chosen with two rows of buttons (they do not fit one tab row)
+    m_tabs = new QTabWidget;
     m_tabs->setObjectName("pc_main");
-    m_tabs->tabBar()->hide();
-    m_tabs->setDocumentMode(true);
-    centralLayout->addWidget(pageButtons);
-    centralLayout->addWidget(m_tabs, 1);
-    setCentralWidget(central);
 
     m_titlePage = buildTitlePage();
     m_seawater = new SeawaterPage;
@@ -148,23 +126,7 @@ Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
     connectSaving(m_acid->saveButtons());
     connect(m_pkw->helpButton(), &QAbstractButton::clicked, this, [this] { HelpClick(); });
 
-    auto* group = new QButtonGroup(this);
-    for (int i = 0; i < m_tabs->count(); ++i) {
-        auto* b = new QToolButton(pageButtons);
-        b->setObjectName(QString("PageButton%1").arg(i));
-        b->setText(m_tabs->tabText(i));
-        b->setCheckable(true);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        group->addButton(b, i);
-        // row 1: Title and the sea-water pages; row 2: the electrolyte pages
-        (i < 3 ? firstRow : secondRow)->addWidget(b, i == 0 ? 0 : 1);
-    }
-    group->button(0)->setChecked(true);
-    connect(group, &QButtonGroup::idClicked, m_tabs, &QTabWidget::setCurrentIndex);
-    connect(m_tabs, &QTabWidget::currentChanged, group, [group](int i) {
-        if (QAbstractButton* b = group->button(i))
-            b->setChecked(true);
-    });
+    SetPagesWithButtonRows(*this, *m_tabs, 3);
 
     buildMenu();
     loadData(dataFolder);
