@@ -36,6 +36,16 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(veltrane_warnings INTERFACE -Wno-restrict)
 endif()
 
+# ccache, when the machine has it (scripts/install-deps installs it), keeps
+# compiled objects across builds and clones; CCACHE_BASEDIR makes its keys
+# relative so that two clones share them, and the sloppiness lets it cache the
+# files compiled with a precompiled header.
+find_program(VELTRANE_CCACHE ccache)
+if(VELTRANE_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${VELTRANE_CCACHE})
+endif()
+
 add_library(veltrane_sanitizers INTERFACE)
 if(VELTRANE_SANITIZE)
   target_compile_options(veltrane_sanitizers INTERFACE -fsanitize=${VELTRANE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -53,6 +63,8 @@ function(veltrane_library name)
   target_link_libraries(${name} PUBLIC veltrane_sanitizers)
   if(NOT ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  else()
+    veltrane_use_pch(${name} window)
   endif()
 endfunction()
 
@@ -95,6 +107,11 @@ function(veltrane_test name)
     VELTRANE_SUITE_DIR="${VELTRANE_SUITE_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARG_GUI)
+    veltrane_use_pch(${name} window_test)
+  else()
+    veltrane_use_pch(${name} model_test)
+  endif()
+  if(ARG_GUI)
     # All window tests share one X display and so one clipboard: two of them
     # copying at once would read back each other's data.
     set_tests_properties(${name} PROPERTIES LABELS gui RESOURCE_LOCK x_display)
@@ -110,21 +127,23 @@ endfunction()
 
 # veltrane_screenshots(<name> SOURCES ... LIBS ...)
 # A program that writes pictures of windows and panels as PNG files into the
-# folder named by its one argument, for a person to look at. It is built with
-# the tests but is no test: scripts/screenshots runs every such program, as
+# folder named by its one argument, for a person to look at. It is no test and
+# is left out of the default build: the target "screenshots" builds them all,
+# and scripts/screenshots builds and runs every such program, as
 # listed in <build>/screenshot_programs.txt. The scenes are GoogleTest cases
 # run by tests/common_window/screenshot_main.cpp, so that the window-test
 # helpers serve them as well.
 function(veltrane_screenshots name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   veltrane_require_files(${ARG_SOURCES})
-  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/common_window/screenshot_main.cpp)
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/common_window/screenshot_main.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} veltrane_common_window GTest::gtest veltrane_warnings veltrane_sanitizers)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     VELTRANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     VELTRANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VELTRANE_SUITE_DIR="${VELTRANE_SUITE_DIR}")
+  veltrane_use_pch(${name} window_test)
   set_property(GLOBAL APPEND PROPERTY VELTRANE_SCREENSHOT_PROGRAMS ${name})
 endfunction()
 
@@ -142,5 +161,25 @@ function(veltrane_list_screenshot_programs)
   add_custom_target(screenshots)
   if(programs)
     add_dependencies(screenshots ${programs})
+  endif()
+endfunction()
+
+# Precompiled headers (cmake/pch/): the Qt, test-framework and CLI11 headers
+# that most files include cost seconds per file when parsed again each time.
+# One small target compiles each header once; the other targets reuse it.
+# veltrane_define_pch(<kind> LIBS ...) makes the target veltrane_pch_<kind>
+# from cmake/pch/<kind>.h; veltrane_use_pch(<target> <kind>) reuses it where it
+# is defined (the kinds need Qt or GoogleTest, which a partial build may lack).
+function(veltrane_define_pch kind)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_library(veltrane_pch_${kind} STATIC ${PROJECT_SOURCE_DIR}/cmake/pch/empty.cpp)
+  target_link_libraries(veltrane_pch_${kind} PRIVATE ${ARG_LIBS} veltrane_warnings veltrane_sanitizers)
+  target_precompile_headers(veltrane_pch_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${kind}.h)
+  set_target_properties(veltrane_pch_${kind} PROPERTIES AUTOMOC OFF)
+endfunction()
+
+function(veltrane_use_pch name kind)
+  if(TARGET veltrane_pch_${kind})
+    target_precompile_headers(${name} REUSE_FROM veltrane_pch_${kind})
   endif()
 endfunction()

@@ -236,7 +236,7 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
         const int line = read ? read->textLines.at(r.row - 1) : 0;
         Table t;
         t.columns = { "Q", "Q_crit", "doubtful", "row", "file_line", "T_K", "residual" };
-        t.rows.push_back({ r.q, r.qCritical, std::string(r.doubtful ? "yes" : "no"), static_cast<long long>(r.row),
+        t.rows.push_back({ r.q, r.criticalQ, std::string(r.doubtful ? "yes" : "no"), static_cast<long long>(r.row),
             static_cast<long long>(line), static_cast<double>(calc.table.at(r.row, kColT)), r.residual });
         context.print(t);
     });

@@ -12,9 +12,11 @@
 
 #include "common/window/key_filter.h"
 #include "common/window/messages.h"
+#include "common/window/number_field.h"
 #include "common/window/option_lists.h"
 #include "common/window/program_start.h"
 #include "common/window/string_grid.h"
+#include "support/window_driver.h"
 
 namespace veltrane::window {
 namespace {
@@ -142,6 +144,131 @@ TEST(GridFilter, CellEditorsOfAColumnAreFiltered)
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "-1.5e");
     EXPECT_EQ(editor->text(), "-1.5");
+    delete grid;
+}
+
+// Every text that is not a number the field accepts is refused with a message
+// that names the field and what it accepts; the earlier value comes back.
+struct RefusedText {
+    const char* typed;
+    const char* why; // a piece of the message
+};
+
+class NumberFieldRefuses : public ::testing::TestWithParam<RefusedText> { };
+
+TEST_P(NumberFieldRefuses, NamesTheFieldAndKeepsTheEarlierValue)
+{
+    MessageRecorder recorder;
+    NumberField field("ed_hum", "100", NumberRule { .label = "Humidity", .unit = "%", .min = 0.0, .max = 100.0 });
+    field.setText(GetParam().typed);
+    EXPECT_FALSE(field.read());
+    EXPECT_EQ(field.text(), "100");
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    const QString text = recorder.last().text;
+    EXPECT_TRUE(text.startsWith("Humidity: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("from 0 to 100 %")) << text.toStdString();
+    EXPECT_TRUE(text.contains(GetParam().why)) << text.toStdString();
+    EXPECT_EQ(field.peek(), 100.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadTexts, NumberFieldRefuses,
+    ::testing::Values(RefusedText { "2,5", "\".\" (point) as the decimal separator" },
+        RefusedText { "-5", "\"-5\" is not accepted" }, RefusedText { "1e6", "\"1e6\" is not accepted" },
+        RefusedText { "0.7.4", "\"0.7.4\" is not a number" }, RefusedText { "", "a number is needed" },
+        RefusedText { "abc", "\"abc\" is not a number" }, RefusedText { "nan", "is not a number" },
+        RefusedText { "1e999", "is not a number" }));
+
+TEST(NumberField, KeysAreNeverDroppedAndANumberIsUsedAsTyped)
+{
+    MessageRecorder recorder;
+    NumberField field("ed_t", "25", NumberRule { .label = "t", .unit = "°C", .negativeAllowed = true, .min = -5.0, .max = 50.0 });
+    field.selectAll();
+    QTest::keyClicks(&field, "-2,5e");
+    EXPECT_EQ(field.text(), "-2,5e"); // shown as typed, refused only when committed
+    double committed = 0;
+    QObject::connect(&field, &NumberField::committed, [&](double v) { committed = v; });
+    field.selectAll();
+    QTest::keyClicks(&field, "4.5e1");
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(committed, 45.0);
+    EXPECT_EQ(field.read(), 45.0);
+    EXPECT_TRUE(recorder.messages().empty());
+    // Enter on a refused text: one message, the committed 4.5e1 comes back.
+    field.selectAll();
+    QTest::keyClicks(&field, "-7");
+    QTest::keyClick(&field, Qt::Key_Return);
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(field.text(), "4.5e1");
+    // A text the program sets is the value to come back to.
+    field.setText("12");
+    field.setText("x");
+    EXPECT_FALSE(field.read());
+    EXPECT_EQ(field.text(), "12");
+}
+
+TEST(NumberField, WholeNumbersAndOpenRanges)
+{
+    MessageRecorder recorder;
+    NumberField points("ed_n", "50", NumberRule { .label = "Points", .wholeNumber = true, .min = 2.0 });
+    points.setText("10.5");
+    EXPECT_FALSE(points.read());
+    EXPECT_TRUE(recorder.last().text.contains("a whole number of at least 2")) << recorder.last().text.toStdString();
+    points.setText(" 12 ");
+    EXPECT_EQ(points.read(), 12.0);
+    NumberField lgK("ed_lgk", "0", NumberRule { .label = "lg K", .negativeAllowed = true });
+    lgK.setText("-3.25");
+    EXPECT_EQ(lgK.read(), -3.25);
+    NumberField fields[] = { { "a", "1", NumberRule { .label = "A" } }, { "b", "1", NumberRule { .label = "B" } } };
+    fields[1].setText("y");
+    recorder.clear();
+    EXPECT_FALSE(ReadFields({ &fields[0], &fields[1] }));
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_TRUE(recorder.last().text.startsWith("B: "));
+}
+
+TEST(NumberCells, ARefusedCellIsNamedByPageRowAndColumnAndKeepsItsText)
+{
+    MessageRecorder recorder;
+    QTableWidget* grid = MakeStringGrid("sg_ml", GridShape { 3, 3, 0, 1, 64, true });
+    SetRow(*grid, 0, { "Name", "lg K(ML)", "x" });
+    SetRow(*grid, 1, { "NaOx", "0.57", "" });
+    SetNumberColumn(*grid, 1, NumberRule { .negativeAllowed = true }, CellPlace { "Weak complexation" });
+    grid->show();
+    grid->setCurrentCell(1, 1);
+    grid->editItem(grid->item(1, 1));
+    auto* editor = grid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("0.57x");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cell(*grid, 1, 1), "0.57");
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_TRUE(recorder.last().text.startsWith("Weak complexation, row 1, column \"lg K(ML)\": \"0.57x\""))
+        << recorder.last().text.toStdString();
+
+    // A calculation reading a bad cell names it and selects it.
+    recorder.clear();
+    SetCell(*grid, 1, 2, "1.2.3");
+    grid->setCurrentCell(1, 0);
+    EXPECT_FALSE(ReadNumberCell(*grid, 1, 2, NumberRule { .negativeAllowed = true }, CellPlace { "Weak complexation" }));
+    EXPECT_EQ(grid->currentRow(), 2);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_TRUE(recorder.last().text.contains("row 2, column \"lg K(ML)\""));
+    EXPECT_EQ(ReadNumberCell(*grid, 1, 1, NumberRule { .negativeAllowed = true }, CellPlace { "Weak complexation" }), 0.57);
+    delete grid;
+}
+
+TEST(StringGrid, CtrlCCopiesTheSelectedBlock)
+{
+    QTableWidget* grid = MakeStringGrid("sg_11", GridShape { 4, 5, 0, 1, 80, false });
+    for (int r = 0; r < 5; ++r)
+        SetRow(*grid, r, { QString("a%1").arg(r), QString("b%1").arg(r), QString("c%1").arg(r), QString("d%1").arg(r) });
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid));
+    EXPECT_EQ(test::CopyBlock(*grid, 1, 1, 3, 3), "b1\tc1\td1\nb2\tc2\td2\nb3\tc3\td3\n");
+    EXPECT_EQ(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_NE(grid->findChild<QAction*>("CopyCells"), nullptr);
     delete grid;
 }
 

@@ -4,40 +4,18 @@
 // never fall, percentages add to 100), the species names, the scroll-bar
 // quantities and their ranges, and no allocation in a recomputation.
 
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/allocation_counter.h"
+
 #include "gradus/model/titration_model.h"
 
-namespace {
-std::atomic<long> g_allocations { 0 };
-std::atomic<bool> g_counting { false };
-} // namespace
 
-// Not inlined, so that the compiler does not pair malloc() and free() with the
-// operators it sees in the library's code.
-[[gnu::noinline]] void* operator new(std::size_t size)
-{
-    if (g_counting)
-        ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -351,16 +329,14 @@ TEST(TitrationCurve, SlopeOnlyWhereThePHMoved)
 TEST(Recomputation, AllocatesNothing)
 {
     TitrationModel model = CurveMatchingAnswer();
-    g_allocations = 0;
-    g_counting = true;
+    const veltrane::test::AllocationCounter allocations;
     for (int position = 60; position <= 100; position += 10) {
         (void)model.setValue(Quantity::LgKHL, ScaleOf(Quantity::LgKHL).value(position)); // protonation-only too
         model.recompute();
         (void)model.setValue(Quantity::LgKML, ScaleOf(Quantity::LgKML).value(position));
         model.recompute();
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 } // namespace

@@ -3,39 +3,19 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/allocation_counter.h"
+
 #include "species/model/equilibrium_solver.h"
 #include "species_test_support.h"
 
-namespace {
-std::atomic<long> g_allocations { 0 };
-std::atomic<bool> g_counting { false };
-} // namespace
 
-void* operator new(std::size_t size)
-{
-    if (g_counting)
-        ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace veltrane::species {
 namespace {
@@ -454,15 +434,13 @@ TEST(Solver, ASweepAllocatesNothingPerPoint)
     EquilibriumSolver solver;
     solver.Load(p);
     solver.fixed[10] = true;
-    g_allocations = 0;
-    g_counting = true;
+    const veltrane::test::AllocationCounter allocations;
     int converged = 0;
     for (int point = 0; point < 201; ++point) {
         solver.lnC[10] = -std::log(10.0) * (2.0 + 0.05 * point);
         converged += solver.SolveEquilibrium() == kConverged;
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(allocations.count(), 0);
     EXPECT_EQ(converged, 201);
 }
 
@@ -475,12 +453,10 @@ TEST(Solver, AWholeSweepAllocatesTheSameFor101And201Points)
         s.points = points;
         SweepResults r;
         EXPECT_TRUE(RunPHSweep(p, s, r).done);
-        g_allocations = 0;
-        g_counting = true;
+        const veltrane::test::AllocationCounter allocations;
         const bool done = RunPHSweep(p, s, r).done;
-        g_counting = false;
         EXPECT_TRUE(done);
-        return g_allocations.load();
+        return allocations.count();
     };
     EXPECT_EQ(allocationsOf(101), allocationsOf(201));
 }

@@ -121,35 +121,6 @@ private:
 
 } // namespace
 
-QString SelectionText(const QTableWidget& table)
-{
-    const QModelIndexList selected
-        = table.selectionModel() ? table.selectionModel()->selectedIndexes() : QModelIndexList();
-    if (selected.isEmpty())
-        return {};
-    int top = table.rowCount(), bottom = -1, left = table.columnCount(), right = -1;
-    for (const QModelIndex& index : selected) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
-        left = std::min(left, index.column());
-        right = std::max(right, index.column());
-    }
-    QStringList rows;
-    for (int r = top; r <= bottom; ++r) {
-        if (table.isRowHidden(r))
-            continue;
-        QStringList cells;
-        for (int c = left; c <= right; ++c) {
-            if (table.isColumnHidden(c))
-                continue;
-            const QTableWidgetItem* item = table.item(r, c);
-            const bool chosen = table.selectionModel()->isSelected(table.model()->index(r, c));
-            cells << (chosen && item ? item->text() : QString());
-        }
-        rows << cells.join(QLatin1Char('\t'));
-    }
-    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
 
 namespace {
 
@@ -223,16 +194,6 @@ QString ColumnsTextCsv(const QStringList& lines)
     return csv;
 }
 
-void EnableTableCopy(QTableWidget& table)
-{
-    auto* copy = new QAction(QStringLiteral("&Copy"), &table);
-    copy->setObjectName(QStringLiteral("CopyCells"));
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(
-        copy, &QAction::triggered, &table, [&table] { QGuiApplication::clipboard()->setText(SelectionText(table)); });
-    table.addAction(copy);
-}
 
 void RunWhileTabShown(QTabWidget& tabs, QWidget& page, std::function<void(bool shown)> shown)
 {
@@ -281,7 +242,10 @@ QAction* ProgramWindow::addAction(
     action->setObjectName(name);
     if (!keys.isEmpty())
         action->setShortcut(keys);
-    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    connect(action, &QAction::triggered, this, [run = std::move(run)] {
+        if (run)
+            run();
+    });
     return action;
 }
 
@@ -307,6 +271,50 @@ QMenu* ProgramWindow::addHelpMenu(QMenuBar& bar)
         QKeySequence(Qt::Key_F1));
     addAction(*help, QStringLiteral("HelpAbout"), QStringLiteral("&About..."), [this] { showAbout(); });
     return help;
+}
+
+MenuEntry ProgramWindow::helpMenu(const QString& aboutCaption)
+{
+    return MenuEntry { QStringLiteral("HelpMenu"), QStringLiteral("&Help"), {}, {}, {},
+        {
+            { QStringLiteral("HelpContents"), QStringLiteral("&Contents"), [this] { showHelp(); },
+                QKeySequence(Qt::Key_F1) },
+            { QStringLiteral("HelpAbout"), aboutCaption, [this] { showAbout(); } },
+        } };
+}
+
+std::vector<QMenu*> ProgramWindow::buildMenus(QMenuBar& bar, const MenuTable& table)
+{
+    std::function<void(QMenu&, const std::vector<MenuEntry>&)> fill = [&](QMenu& menu,
+                                                                         const std::vector<MenuEntry>& items) {
+        for (const MenuEntry& e : items) {
+            if (!e.items.empty()) {
+                fill(*addMenu(menu, e.name, e.caption), e.items);
+            } else if (e.caption.isEmpty()) {
+                menu.addSeparator();
+            } else {
+                QAction* action = addAction(menu, e.name, e.caption, e.command, e.shortcut);
+                if (e.enabled) {
+                    m_enabledRules.emplace_back(action, e.enabled);
+                    action->setEnabled(e.enabled());
+                }
+            }
+        }
+        connect(&menu, &QMenu::aboutToShow, this, &ProgramWindow::updateMenus);
+    };
+    std::vector<QMenu*> menus;
+    for (const MenuEntry& top : table) {
+        QMenu* menu = addMenu(bar, top.name, top.caption);
+        fill(*menu, top.items);
+        menus.push_back(menu);
+    }
+    return menus;
+}
+
+void ProgramWindow::updateMenus()
+{
+    for (const auto& [action, enabled] : m_enabledRules)
+        action->setEnabled(enabled());
 }
 
 bool ProgramWindow::startCalculator()

@@ -24,6 +24,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include "common/window/string_grid.h"
 
 #include "common/model/message.h"
 #include "common/window/program_start.h"
@@ -78,14 +82,9 @@ bool OpenDocumentFile(const QString& path);
 //! an animation on the page runs only while it can be seen.
 void RunWhileTabShown(QTabWidget& tabs, QWidget& page, std::function<void(bool shown)> shown);
 
-//! The selected cells of a table as text: cells separated by tabs, rows by
-//! line ends (what a spreadsheet pastes), hidden rows and columns left out.
-QString SelectionText(const QTableWidget& table);
 //! The whole table, header row included as it is shown, as CSV (RFC 4180:
 //! fields holding a comma, quote or line end are quoted, quotes doubled).
 QString TableCsv(const QTableWidget& table);
-//! Ctrl+C in `table` copies its selection as SelectionText.
-void EnableTableCopy(QTableWidget& table);
 //! Lines of fixed-width text columns (a result table) as CSV: the column names
 //! and the rows of numbers split at runs of blanks, the lines above them one field each.
 QString ColumnsTextCsv(const QStringList& lines);
@@ -111,6 +110,20 @@ struct FileCommands {
     std::function<void()> print;
     std::function<void()> exit;
 };
+
+//! One entry of a program's menu table: a command, a submenu (`items`), or a
+//! separator (an entry with neither caption nor items).
+struct MenuEntry {
+    QString name; //!< objectName of the action or the menu
+    QString caption; //!< "&File", "Save Graph"
+    std::function<void()> command;
+    QKeySequence shortcut = {};
+    //! Asked each time the menu holding the entry opens; none: always enabled.
+    std::function<bool()> enabled = {};
+    std::vector<MenuEntry> items = {};
+};
+//! A program's menus: each entry of the table is a menu of the menu bar.
+using MenuTable = std::vector<MenuEntry>;
 
 //! How many files the recent-files list keeps.
 inline constexpr int kRecentFileCount = 8;
@@ -140,6 +153,15 @@ public:
     //! The "&Help" menu: "&Contents" (F1, the help page; named HelpContents) and
     //! "&About..." (named HelpAbout).
     QMenu* addHelpMenu(QMenuBar& bar);
+    //! The entries of addHelpMenu as a menu table's entry; `aboutCaption` is
+    //! the About item's caption. Both items run the helper's own commands.
+    MenuEntry helpMenu(const QString& aboutCaption = QStringLiteral("&About..."));
+    //! Builds the menus of `table` on the bar, in order, and returns the menu of
+    //! each top entry. The enabled rules are applied whenever a menu opens.
+    std::vector<QMenu*> buildMenus(QMenuBar& bar, const MenuTable& table);
+    //! Applies every enabled rule of the menus built so far (after a change
+    //! that a shortcut could act on before a menu opens again).
+    void updateMenus();
 
     //! The commands behind the usual menu items and buttons.
     bool startCalculator();
@@ -209,6 +231,7 @@ private:
     bool m_documentShown = false;
     bool m_modified = false;
     QMenu* m_recentMenu = nullptr;
+    std::vector<std::pair<QAction*, std::function<bool()>>> m_enabledRules;
 };
 
 //! The whole of a program's main(): the application (StartProgram), the main

@@ -1,6 +1,10 @@
 #include "common/window/string_grid.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QTableWidget>
 
@@ -59,10 +63,93 @@ QTableWidget* MakeStringGrid(const QString& name, const GridShape& shape, QWidge
     grid->horizontalHeader()->setDefaultSectionSize(shape.defaultColumnWidth);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setEditTriggers(shape.editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A block of cells can be chosen and copied (Ctrl+C, "Copy" in the menu).
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid->setWordWrap(false);
+    EnableTableCopy(*grid);
     return grid;
 }
+
+QString SelectionText(const QTableWidget& table)
+{
+    const QModelIndexList selected
+        = table.selectionModel() ? table.selectionModel()->selectedIndexes() : QModelIndexList();
+    if (selected.isEmpty())
+        return {};
+    int top = table.rowCount(), bottom = -1, left = table.columnCount(), right = -1;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    QStringList rows;
+    for (int r = top; r <= bottom; ++r) {
+        if (table.isRowHidden(r))
+            continue;
+        QStringList cells;
+        for (int c = left; c <= right; ++c) {
+            if (table.isColumnHidden(c))
+                continue;
+            const QTableWidgetItem* item = table.item(r, c);
+            const bool chosen = table.selectionModel()->isSelected(table.model()->index(r, c));
+            cells << (chosen && item ? item->text() : QString());
+        }
+        rows << cells.join(QLatin1Char('\t'));
+    }
+    return rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+namespace {
+
+// Ctrl+C pressed in the grid copies the whole selection: the item view's own
+// key handling would copy the current cell only.
+class CopyKeys : public QObject {
+public:
+    explicit CopyKeys(QTableWidget& table)
+        : QObject(&table)
+        , m_table(table)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+            && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept(); // the grid's copy, not a window-wide one
+                return true;
+            }
+            QGuiApplication::clipboard()->setText(SelectionText(m_table));
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableWidget& m_table;
+};
+
+} // namespace
+
+void EnableTableCopy(QTableWidget& table)
+{
+    if (table.findChild<QAction*>(QStringLiteral("CopyCells"), Qt::FindDirectChildrenOnly))
+        return;
+    auto* copy = new QAction(QStringLiteral("&Copy"), &table);
+    copy->setObjectName(QStringLiteral("CopyCells"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(
+        copy, &QAction::triggered, &table, [&table] { QGuiApplication::clipboard()->setText(SelectionText(table)); });
+    table.addAction(copy);
+    table.installEventFilter(new CopyKeys(table));
+    // "Copy" in the grid's context menu, unless the grid has a menu of its own.
+    if (table.contextMenuPolicy() == Qt::DefaultContextMenu)
+        table.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
 
 QString Cell(const QTableWidget& grid, int column, int row)
 {

@@ -48,6 +48,14 @@ int FixedRows(const QTableWidget& grid);
 int FixedColumns(const QTableWidget& grid);
 void SetFixed(QTableWidget& grid, int fixedColumns, int fixedRows);
 
+//! The selected cells of a table as text: cells separated by tabs, rows by
+//! line ends (what a spreadsheet pastes), hidden rows and columns left out.
+QString SelectionText(const QTableWidget& table);
+//! Ctrl+C in `table` and "Copy" in its context menu copy its selection as
+//! SelectionText. Every grid made by MakeStringGrid has it; a table made
+//! otherwise calls it once.
+void EnableTableCopy(QTableWidget& table);
+
 //! Text cells of a calculation (UTF-8), row by row.
 using TextCells = std::vector<std::vector<std::string>>;
 

@@ -195,17 +195,17 @@ int ChosenPoints(const QComboBox& list)
     return list.currentText().toInt();
 }
 
-QLineEdit* MakeRangeEdit(const QString& name, const QString& text, QWidget* parent)
+NumberField* MakeNumberField(
+    const QString& name, const QString& text, const NumberRule& rule, QWidget* parent, int maxWidth)
 {
-    QLineEdit* e = MakeLineEdit(name, text, parent);
-    e->setMaximumWidth(70);
-    InstallNumericFilter(*e);
-    return e;
+    auto* field = new NumberField(name, text, rule, parent);
+    field->setMaximumWidth(maxWidth);
+    return field;
 }
 
-double EditValue(const QLineEdit& edit)
+NumberField* MakeRangeEdit(const QString& name, const QString& text, const NumberRule& rule, QWidget* parent)
 {
-    return ParseDouble(ToStdString(edit.text())).valueOr(0);
+    return MakeNumberField(name, text, rule, parent, 70);
 }
 
 SaveButtons MakeSaveButtons(const QString& suffix, QWidget* parent)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/window/number_field.h"
+
 class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
@@ -74,10 +76,11 @@ QComboBox* MakePointCountList(const QString& name, QWidget* parent);
 //! The number chosen in a point-count list.
 int ChosenPoints(const QComboBox& list);
 
-//! A range edit named `name`: digits, "." and editing keys only.
-QLineEdit* MakeRangeEdit(const QString& name, const QString& text, QWidget* parent);
-//! The number in an edit (0 when there is none).
-double EditValue(const QLineEdit& edit);
+//! A number field of a calculation tab named `name`, at most `maxWidth` pixels wide.
+NumberField* MakeNumberField(
+    const QString& name, const QString& text, const NumberRule& rule, QWidget* parent, int maxWidth = 90);
+//! A number field for one end of a range: 70 pixels at most.
+NumberField* MakeRangeEdit(const QString& name, const QString& text, const NumberRule& rule, QWidget* parent);
 
 //! The saving buttons of a tab: "Save table", "Save graph", "Save all" with
 //! its choice "As files" / "RTF-file" (named rg_saveall + suffix), and "Print".

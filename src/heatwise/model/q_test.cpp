@@ -37,10 +37,10 @@ QTestResult DixonQTest(const std::vector<GraphPoint>& graph)
     }
     const double range = s[n - 1] - s[0];
     res.q = range > 0.0 ? std::max((s[n - 1] - s[n - 2]) / range, (s[1] - s[0]) / range) : 0.0;
-    res.qCritical = DixonQCritical(n);
+    res.criticalQ = DixonQCritical(n);
     res.row = index[n - 1] + 1;
     res.residual = graph[index[n - 1]].residual;
-    if (res.qCritical >= res.q)
+    if (res.criticalQ >= res.q)
         return res;
     res.doubtful = true;
     res.message = ErrorMessage(

@@ -11,7 +11,7 @@ namespace veltrane::heatwise {
 
 struct QTestResult {
     double q = 0.0;
-    double qCritical = 0.0;
+    double criticalQ = 0.0;
     bool doubtful = false; // Q > Q_crit
     int row = 0; // data row (from 1) of the largest absolute residual
     double residual = 0.0; // its residual

@@ -1,7 +1,6 @@
 // The fitting page of THeatForm: the data text, the calculation, the result
 // boxes, the two charts, the Q-test and the transfer to the prediction page.
 
-// Before any Qt header: Qt's logging macro qCritical would rename a member of QTestResult.
 #include "heatwise/model/q_test.h"
 
 #include <QBoxLayout>

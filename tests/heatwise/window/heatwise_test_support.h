@@ -3,7 +3,6 @@
 // the open dialog, models and options chosen, buttons clicked, with every
 // message recorded and every file dialog answered in a temporary folder.
 
-// Before any Qt header: Qt's logging macro qCritical would rename a member of QTestResult.
 #include "heatwise/model/q_test.h"
 
 #include <QAbstractButton>
