@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(BadTexts, NumberFieldRefuses,
 TEST(NumberField, KeysAreNeverDroppedAndANumberIsUsedAsTyped)
 {
     MessageRecorder recorder;
-    NumberField field("ed_t", "25", NumberRule { .label = "t", .unit = "°C", .negativeAllowed = true, .min = -5.0, .max = 50.0 });
+    NumberField field(
+        "ed_t", "25", NumberRule { .label = "t", .unit = "°C", .negativeAllowed = true, .min = -5.0, .max = 50.0 });
     field.selectAll();
     QTest::keyClicks(&field, "-2,5e");
     EXPECT_EQ(field.text(), "-2,5e"); // shown as typed, refused only when committed
@@ -250,12 +251,14 @@ TEST(NumberCells, ARefusedCellIsNamedByPageRowAndColumnAndKeepsItsText)
     recorder.clear();
     SetCell(*grid, 1, 2, "1.2.3");
     grid->setCurrentCell(1, 0);
-    EXPECT_FALSE(ReadNumberCell(*grid, 1, 2, NumberRule { .negativeAllowed = true }, CellPlace { "Weak complexation" }));
+    EXPECT_FALSE(
+        ReadNumberCell(*grid, 1, 2, NumberRule { .negativeAllowed = true }, CellPlace { "Weak complexation" }));
     EXPECT_EQ(grid->currentRow(), 2);
     EXPECT_EQ(grid->currentColumn(), 1);
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_TRUE(recorder.last().text.contains("row 2, column \"lg K(ML)\""));
-    EXPECT_EQ(ReadNumberCell(*grid, 1, 1, NumberRule { .negativeAllowed = true }, CellPlace { "Weak complexation" }), 0.57);
+    EXPECT_EQ(
+        ReadNumberCell(*grid, 1, 1, NumberRule { .negativeAllowed = true }, CellPlace { "Weak complexation" }), 0.57);
     delete grid;
 }
 
@@ -263,7 +266,8 @@ TEST(StringGrid, CtrlCCopiesTheSelectedBlock)
 {
     QTableWidget* grid = MakeStringGrid("sg_11", GridShape { 4, 5, 0, 1, 80, false });
     for (int r = 0; r < 5; ++r)
-        SetRow(*grid, r, { QString("a%1").arg(r), QString("b%1").arg(r), QString("c%1").arg(r), QString("d%1").arg(r) });
+        SetRow(
+            *grid, r, { QString("a%1").arg(r), QString("b%1").arg(r), QString("c%1").arg(r), QString("d%1").arg(r) });
     grid->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(grid));
     EXPECT_EQ(test::CopyBlock(*grid, 1, 1, 3, 3), "b1\tc1\td1\nb2\tc2\td2\nb3\tc3\td3\n");

@@ -15,8 +15,6 @@
 
 #include "gradus/model/titration_model.h"
 
-
-
 namespace {
 
 using namespace veltrane::gradus;

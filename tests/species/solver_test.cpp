@@ -15,8 +15,6 @@
 #include "species/model/equilibrium_solver.h"
 #include "species_test_support.h"
 
-
-
 namespace veltrane::species {
 namespace {
 

@@ -182,8 +182,8 @@ inline QStringList ClippedTexts(QWidget& top)
 {
     QStringList clipped;
     auto name = [](const QWidget& w, const QString& text) {
-        return (w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName())
-            + ": " + text;
+        return (w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName()) + ": "
+            + text;
     };
     for (QLabel* label : top.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText

@@ -48,7 +48,8 @@ QString quoted(const QString& text)
 std::optional<QString> NumberProblem(const QString& text, const NumberRule& rule, const QString& who)
 {
     const QString lead = who + QStringLiteral(": ");
-    const QString expected = QStringLiteral("Enter ") + acceptedForm(rule) + QStringLiteral(", with \".\" (point) as the decimal separator.");
+    const QString expected = QStringLiteral("Enter ") + acceptedForm(rule)
+        + QStringLiteral(", with \".\" (point) as the decimal separator.");
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return lead + QStringLiteral("a number is needed. ") + expected;

@@ -121,7 +121,6 @@ private:
 
 } // namespace
 
-
 namespace {
 
 QString csvField(QString text)
@@ -193,7 +192,6 @@ QString ColumnsTextCsv(const QStringList& lines)
     }
     return csv;
 }
-
 
 void RunWhileTabShown(QTabWidget& tabs, QWidget& page, std::function<void(bool shown)> shown)
 {
@@ -283,29 +281,30 @@ MenuEntry ProgramWindow::helpMenu(const QString& aboutCaption)
         } };
 }
 
-std::vector<QMenu*> ProgramWindow::buildMenus(QMenuBar& bar, const MenuTable& table)
+void ProgramWindow::fillMenu(QMenu& menu, const std::vector<MenuEntry>& items)
 {
-    std::function<void(QMenu&, const std::vector<MenuEntry>&)> fill = [&](QMenu& menu,
-                                                                         const std::vector<MenuEntry>& items) {
-        for (const MenuEntry& e : items) {
-            if (!e.items.empty()) {
-                fill(*addMenu(menu, e.name, e.caption), e.items);
-            } else if (e.caption.isEmpty()) {
-                menu.addSeparator();
-            } else {
-                QAction* action = addAction(menu, e.name, e.caption, e.command, e.shortcut);
-                if (e.enabled) {
-                    m_enabledRules.emplace_back(action, e.enabled);
-                    action->setEnabled(e.enabled());
-                }
+    for (const MenuEntry& e : items) {
+        if (!e.items.empty()) {
+            fillMenu(*addMenu(menu, e.name, e.caption), e.items);
+        } else if (e.caption.isEmpty()) {
+            menu.addSeparator();
+        } else {
+            QAction* action = addAction(menu, e.name, e.caption, e.command, e.shortcut);
+            if (e.enabled) {
+                m_enabledRules.emplace_back(action, e.enabled);
+                action->setEnabled(e.enabled());
             }
         }
-        connect(&menu, &QMenu::aboutToShow, this, &ProgramWindow::updateMenus);
-    };
+    }
+    connect(&menu, &QMenu::aboutToShow, this, &ProgramWindow::updateMenus);
+}
+
+std::vector<QMenu*> ProgramWindow::buildMenus(QMenuBar& bar, const MenuTable& table)
+{
     std::vector<QMenu*> menus;
     for (const MenuEntry& top : table) {
         QMenu* menu = addMenu(bar, top.name, top.caption);
-        fill(*menu, top.items);
+        fillMenu(*menu, top.items);
         menus.push_back(menu);
     }
     return menus;

@@ -214,6 +214,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fillMenu(QMenu& menu, const std::vector<MenuEntry>& items);
     void noteRecentFile(const QString& path);
     void fillRecentFilesMenu();
     void showTitle();

@@ -150,7 +150,6 @@ void EnableTableCopy(QTableWidget& table)
         table.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-
 QString Cell(const QTableWidget& grid, int column, int row)
 {
     const QTableWidgetItem* item = grid.item(row, column);
