@@ -16,6 +16,7 @@
 
 #include "common/window/key_filter.h"
 #include "common/window/messages.h"
+#include "common/window/number_field.h"
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
 #include "species/window/species_main.h"
@@ -29,6 +30,33 @@ namespace {
 
 const char* const kSolubilityHelp = "For hydroxides use *Kso; e.g. for Cu(OH)2\r\n*Kso=Cu(OH)2(s)+2H=Cu+2H2O = Kso - "
                                     "2Kw\r\nRemember that coefficients for H+ should be negative";
+
+// What the number cells of the tables accept: the limits within which a
+// calculation can be done with them.
+const NumberRule kTotalRule { .unit = "mmol/l", .min = 0.0, .max = kMaxTotalMmol };
+const NumberRule kLgRule { .negativeAllowed = true, .min = -kMaxLg, .max = kMaxLg };
+const NumberRule kCoefficientRule { .negativeAllowed = true,
+    .wholeNumber = true,
+    .min = -static_cast<double>(kMaxCoefficient),
+    .max = static_cast<double>(kMaxCoefficient) };
+
+// The rule of a column of `table`; nothing for the symbols and names.
+std::optional<NumberRule> columnRule(InputTable table, int column)
+{
+    if (table == InputTable::Reactants)
+        return column == 2 ? std::optional(kTotalRule) : std::nullopt;
+    if (column == 1)
+        return kLgRule;
+    return column >= 2 ? std::optional(kCoefficientRule) : std::nullopt;
+}
+
+// Cells are named in messages by the caption of their page.
+CellPlace cellPlace(InputTable table)
+{
+    return { table == InputTable::Reactants  ? "Reactants"
+            : table == InputTable::Constants ? "Constants"
+                                             : "Solubility Data" };
+}
 
 // A page's table above its Add and Remove buttons.
 void layOutTablePage(QWidget& page, QTableWidget& grid, QPushButton& add, QPushButton& remove)
@@ -54,14 +82,18 @@ QWidget* TSpMain::buildReactantsPage()
     auto* page = new QWidget;
     page->setObjectName("ReactantsPage");
     m_reactGrid = MakeStringGrid("ReactGrid", GridShape { 3, 2, 1, 1, 64, true }, page);
-    FilterGridColumn(*m_reactGrid, 1, NameCharacters(), Beep::Yes);
-    FilterGridColumn(*m_reactGrid, 2, NumericCharacters(true), Beep::Yes);
+    setNumberColumns(InputTable::Reactants);
+    // Names take the characters from "(" to "z"; their column has an editor of its own.
+    auto* names = new FilteredCellDelegate(m_reactGrid);
+    names->setColumnRule(1, NameCharacters(), Beep::Yes);
+    m_reactGrid->setItemDelegateForColumn(1, names);
     // Enter in the table moves on to "Add Reactant", also when it ends an edit.
-    connect(m_reactGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-        [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-            if (hint == QAbstractItemDelegate::SubmitModelCache)
-                m_addReactant->setFocus();
-        });
+    for (QAbstractItemDelegate* editors : { m_reactGrid->itemDelegate(), static_cast<QAbstractItemDelegate*>(names) })
+        connect(editors, &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache)
+                    m_addReactant->setFocus();
+            });
     m_reactGrid->installEventFilter(this);
     m_addReactant = MakeButton("AddReactant", "Add Reactant", page);
     connect(m_addReactant, &QPushButton::clicked, this, &TSpMain::AddReactantClick);
@@ -134,9 +166,15 @@ void TSpMain::refreshTable(InputTable table)
     QTableWidget& grid = *tableGrid(table);
     FillGrid(grid, ShowTable(m_profile, table));
     SetColumnWidthsToFit(grid, TableColumnWidths(m_profile, table));
-    if (table != InputTable::Reactants)
-        for (int c = 1; c < grid.columnCount(); ++c)
-            FilterGridColumn(grid, c, NumericCharacters(true), Beep::Yes);
+    setNumberColumns(table);
+}
+
+void TSpMain::setNumberColumns(InputTable table)
+{
+    QTableWidget& grid = *tableGrid(table);
+    for (int c = 1; c < grid.columnCount(); ++c)
+        if (const auto rule = columnRule(table, c))
+            SetNumberColumn(grid, c, *rule, cellPlace(table));
 }
 
 void TSpMain::refreshTables()
@@ -148,13 +186,54 @@ void TSpMain::refreshTables()
 
 bool TSpMain::readTable(InputTable table)
 {
+    Grid cells;
+    if (!readNumberCells(table, cells))
+        return false;
     TableCell where;
-    const Status read = ReadTable(m_profile, table, ReadGrid(*tableGrid(table)), &where);
+    const Status read = ReadTable(m_profile, table, cells, &where);
     if (!read) {
         showCell(where);
         ShowError(kErrorCaption, ToQString(CellPlaceText(m_profile, where) + read.error()));
         return false;
     }
+    return true;
+}
+
+bool TSpMain::readNumberCells(InputTable table, Grid& cells)
+{
+    QTableWidget& grid = *tableGrid(table);
+    // A cell being edited is committed with the rest; a text its column
+    // refuses is named by the cell's editor, once, and the read stops there.
+    if (const auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()))) {
+        const auto rule = columnRule(table, grid.currentColumn());
+        if (rule && !editor->text().trimmed().isEmpty() && !AcceptedNumber(editor->text(), *rule)) {
+            showCell({ table, grid.currentRow(), grid.currentColumn() });
+            CommitOpenEditor(grid);
+            return false;
+        }
+    }
+    cells = ReadGrid(grid);
+    // Every number cell is checked in the order the system reads them: the
+    // first one refused is named, its page shown and the cell selected.
+    const int rows = table == InputTable::Reactants ? m_profile.reactantCount - 1
+        : table == InputTable::Constants            ? m_profile.constantCount
+                                                    : m_profile.solidCount;
+    const int lastColumn = table == InputTable::Reactants ? 2 : m_profile.reactantCount + 1;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= lastColumn; ++c) {
+            const auto rule = columnRule(table, c);
+            if (!rule)
+                continue;
+            if (!AcceptedNumber(Cell(grid, c, r), *rule))
+                showCell({ table, r, c });
+            const std::optional<double> value = ReadNumberCell(grid, c, r, *rule, cellPlace(table));
+            if (!value)
+                return false;
+            // A coefficient is read as the whole number it is ("2.0" and "2" alike).
+            auto& text = cells.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c));
+            if (rule->wholeNumber)
+                text = std::to_string(static_cast<int>(*value));
+        }
     return true;
 }
 

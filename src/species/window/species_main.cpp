@@ -105,35 +105,58 @@ void TSpMain::buildMenus()
     m_fileSave = findChild<QAction*>("FileSave");
     m_fileSaveAs = findChild<QAction*>("FileSaveAs");
 
-    QMenu* output = p.addMenu(*menuBar(), "OutputMenu", "&Output   ");
-    m_showGraphsMenu = p.addMenu(*output, "ShowGraphsMenu", "&Show Graphs....");
-    p.addAction(*m_showGraphsMenu, "PercentGraphs", "% Graphs", [this] { ShowGraphsClick(); });
-    m_lgGraphsItem = p.addAction(*m_showGraphsMenu, "LgGraphs", "lg Graphs", [this] {
-        if (m_graphs->lgWindow() && !m_results.empty()) {
-            m_graphs->showLgGraphs();
-            if (m_graphs->lgWindow()->isVisible())
-                hide();
-        }
-    });
-    m_percentMenu = p.addMenu(*output, "PercentMenu", "Percentage values ....");
-    p.addAction(*m_percentMenu, "PercentToDisk", "to Disk", [this] { SaveOutputClick(); });
-    p.addAction(*m_percentMenu, "PercentToScreen", "to Screen", [this] { ShowOutputClick(); });
-    m_actualMenu = p.addMenu(*output, "ActualMenu", "Actual concs.....");
-    p.addAction(
-        *m_actualMenu, "ActualToDisk", "to Disk", [this] { saveLines(ActualTable(m_results, TableForm::File)); });
-    p.addAction(*m_actualMenu, "ActualToScreen", "to Screen", [this] {
-        m_calculAcData->fill(ActualTable(m_results, TableForm::Screen), m_results);
-        m_calculAcData->showCentred();
-    });
-    m_lgMenu = p.addMenu(*output, "LgMenu", "Lg values ...");
-    p.addAction(*m_lgMenu, "LgToDisk", "to Disk", [this] { saveLines(LgTable(m_results, TableForm::File)); });
-    p.addAction(*m_lgMenu, "LgToScreen", "to Screen", [this] { showNumericalValues(View::Lg); });
+    auto submenu = [](const QString& name, const QString& caption, std::vector<MenuEntry> items) {
+        return MenuEntry { name, caption, {}, {}, {}, std::move(items) };
+    };
+    const MenuTable output { submenu("OutputMenu", "&Output   ",
+        {
+            submenu("ShowGraphsMenu", "&Show Graphs....",
+                {
+                    { "PercentGraphs", "% Graphs", [this] { ShowGraphsClick(); } },
+                    { "LgGraphs", "lg Graphs", [this] { showLgGraphs(); } },
+                }),
+            submenu("PercentMenu", "Percentage values ....",
+                {
+                    { "PercentToDisk", "to Disk", [this] { SaveOutputClick(); } },
+                    { "PercentToScreen", "to Screen", [this] { ShowOutputClick(); } },
+                }),
+            submenu("ActualMenu", "Actual concs.....",
+                {
+                    { "ActualToDisk", "to Disk", [this] { saveLines(ActualTable(m_results, TableForm::File)); } },
+                    { "ActualToScreen", "to Screen",
+                        [this] {
+                            m_calculAcData->fill(ActualTable(m_results, TableForm::Screen), m_results);
+                            m_calculAcData->showCentred();
+                        } },
+                }),
+            submenu("LgMenu", "Lg values ...",
+                {
+                    { "LgToDisk", "to Disk", [this] { saveLines(LgTable(m_results, TableForm::File)); } },
+                    { "LgToScreen", "to Screen", [this] { showNumericalValues(View::Lg); } },
+                }),
+        }) };
+    p.buildMenus(*menuBar(), output);
+    m_showGraphsMenu = findChild<QMenu*>("ShowGraphsMenu");
+    m_lgGraphsItem = findChild<QAction*>("LgGraphs");
+    m_percentMenu = findChild<QMenu*>("PercentMenu");
+    m_actualMenu = findChild<QMenu*>("ActualMenu");
+    m_lgMenu = findChild<QMenu*>("LgMenu");
 
+    // A command of the menu bar itself: the points panel.
     QAction* precision = menuBar()->addAction("&Precision/Speed   ");
     precision->setObjectName("PrecisionSpeed");
     connect(precision, &QAction::triggered, this, [this] { showSetupPanel(m_pointsPanel); });
 
-    p.addHelpMenu(*menuBar());
+    p.buildMenus(*menuBar(), { p.helpMenu() });
+}
+
+void TSpMain::showLgGraphs()
+{
+    if (!m_graphs->lgWindow() || m_results.empty())
+        return;
+    m_graphs->showLgGraphs();
+    if (m_graphs->lgWindow()->isVisible())
+        hide();
 }
 
 void TSpMain::buildToolbar()
@@ -265,15 +288,13 @@ QWidget* TSpMain::buildWorkArea()
     m_stack->addWidget(work);
     m_stack->setCurrentIndex(0);
 
-    // What the user changes marks the window as holding unsaved changes; Ctrl+C copies cells.
-    for (QTableWidget* grid : { m_reactGrid, m_konsGrid, m_solubGrid }) {
+    // What the user changes marks the window as holding unsaved changes.
+    for (QTableWidget* grid : { m_reactGrid, m_konsGrid, m_solubGrid })
         connect(grid, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem* item) {
             noteChange();
             if (grid == m_reactGrid && item->column() == 1)
                 renameInReactantLists(item->row() - 1, item->text());
         });
-        EnableTableCopy(*grid);
-    }
     connect(m_edit1, &QLineEdit::textChanged, this, [this] { noteChange(); });
 
     // The additional-data window of a record imported at start opens at the first mouse move.

@@ -36,8 +36,9 @@ class QTableWidget;
 class QToolButton;
 
 namespace veltrane::window {
+class NumberField;
 class ProgramWindow;
-}
+} // namespace veltrane::window
 
 namespace veltrane::species {
 
@@ -113,6 +114,8 @@ private:
     enum class Waiting { None, Reactant, Constant, Solid };
 
     void buildMenus();
+    //! The lg graphs in the main window's place (the menu item "lg Graphs").
+    void showLgGraphs();
     void buildToolbar();
     QWidget* buildWorkArea();
     QWidget* buildReactantsPage();
@@ -127,8 +130,13 @@ private:
     //! Shows the input pages, the title box and the calculation choices.
     void showDataPresent();
     void refreshTable(InputTable table);
+    //! Gives the number columns of `table` their rules (the columns follow the reactants).
+    void setNumberColumns(InputTable table);
     void refreshTables();
     bool readTable(InputTable table);
+    //! The cells of `table` with every number checked by its column's rule
+    //! (the first refused is named and shown); false at a refusal.
+    bool readNumberCells(InputTable table, Grid& cells);
     //! Shows the page of `where` with that cell selected.
     void showCell(const TableCell& where);
     bool readTables();
@@ -243,10 +251,10 @@ private:
     QListWidget* m_plotList = nullptr;
     QWidget* m_pXPanel = nullptr;
     QListWidget* m_varyList = nullptr;
-    QLineEdit* m_pHselected = nullptr;
+    window::NumberField* m_pHselected = nullptr;
     QWidget* m_totalPanel = nullptr;
     QListWidget* m_totalList = nullptr;
-    QLineEdit* m_edit2 = nullptr;
+    window::NumberField* m_edit2 = nullptr;
     QComboBox* m_maxTotalList = nullptr;
     QWidget* m_pointsPanel = nullptr;
     QRadioButton* m_points101 = nullptr;

@@ -14,9 +14,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "common/model/number_parse.h"
-#include "common/window/key_filter.h"
 #include "common/window/messages.h"
+#include "common/window/number_field.h"
 #include "common/window/option_lists.h"
 #include "common/window/widgets.h"
 #include "species/window/species_main.h"
@@ -53,16 +52,11 @@ void selectNearest(QComboBox& list, double value)
     list.setCurrentIndex(best);
 }
 
-// The pH typed in `edit`; an error box and nothing when it is not a number.
-std::optional<double> typedPH(const QLineEdit& edit)
-{
-    const Result<double> pH = ParseDouble(ToStdString(edit.text().trimmed()));
-    if (!pH) {
-        ShowError(kErrorCaption, ToQString(pH.error()));
-        return std::nullopt;
-    }
-    return *pH;
-}
+// The pH at which a reactant is varied as pX: a pH of water.
+const NumberRule kFixedPHRule { .label = "at pH", .min = 0.0, .max = 14.0 };
+// The pH of a total-concentration sweep: its range is the sweep's own check,
+// with its own message.
+const NumberRule kTotalPHRule { .label = "Enter pH" };
 
 } // namespace
 
@@ -123,8 +117,7 @@ QWidget* TSpMain::buildPXPanel()
 {
     auto* panel = MakeGroup({}, m_setup, "pXPanel");
     m_varyList = MakeList("VaryList", panel);
-    m_pHselected = MakeLineEdit("pHselected", "7.0", panel);
-    InstallNumericFilter(*m_pHselected, false, Beep::No);
+    m_pHselected = new NumberField("pHselected", "7.0", kFixedPHRule, panel);
     auto* ok = MakeButton("pXOKBtn", "OK", panel);
     connect(ok, &QPushButton::clicked, this, &TSpMain::pXOKBtnClick);
     auto* atPH = new QHBoxLayout;
@@ -142,8 +135,7 @@ QWidget* TSpMain::buildTotalPanel()
 {
     auto* panel = MakeGroup({}, m_setup, "ReactConcPanel");
     m_totalList = MakeList("SelectReactList", panel);
-    m_edit2 = MakeLineEdit("Edit2", {}, panel);
-    InstallNumericFilter(*m_edit2, false, Beep::No);
+    m_edit2 = new NumberField("Edit2", {}, kTotalPHRule, panel);
     QStringList totals;
     for (double t : kMaximumTotals)
         totals << (t < 10 ? QString::number(t, 'f', 1) : QString::number(t, 'f', 0));
@@ -232,7 +224,7 @@ void TSpMain::pXBtnClick()
 
 void TSpMain::pXOKBtnClick()
 {
-    const std::optional<double> pH = typedPH(*m_pHselected);
+    const std::optional<double> pH = m_pHselected->read();
     if (!pH)
         return;
     m_settings.varied = std::max(m_varyList->currentRow(), 0);
@@ -273,7 +265,7 @@ void TSpMain::pHRangeBtnClick()
 
 void TSpMain::pXCalcBtnClick()
 {
-    const std::optional<double> pH = typedPH(*m_edit2);
+    const std::optional<double> pH = m_edit2->read();
     if (!pH)
         return;
     m_settings.fixedPH = *pH;

@@ -1,62 +1,17 @@
-// No text of a speciation window is cut: every visible label and button of
-// every window and panel is at least as wide as its text, at the normal font
-// and at a font 1.25 times as large (the 120 dpi of a larger screen setting).
+// No text of a speciation window is cut: every visible label, button, group
+// title, tab caption and grid header of every window and panel is at least as
+// wide as its text, at the normal font and at a font 1.25 times as large (the
+// 120 dpi of a larger screen setting).
 
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionButton>
 
-#include "common/window/widgets.h"
 #include "species/window/main_window_test_support.h"
 #include "species/window/other_data.h"
 #include "species/window/result_text_window.h"
 
 namespace veltrane::species::testing {
 namespace {
-
-// The widest line of a control's text as drawn (mnemonic "&" left out).
-int TextWidth(const QWidget& w, QString text)
-{
-    text.remove(QRegularExpression("&(?!&)"));
-    int widest = 0;
-    for (const QString& line : text.split('\n'))
-        widest = std::max(widest, w.fontMetrics().horizontalAdvance(line));
-    return widest;
-}
-
-// "name: text" of each visible label or button of `top` whose text does not fit.
-QStringList ClippedTexts(QWidget& top)
-{
-    QStringList clipped;
-    for (QLabel* label : top.findChildren<QLabel*>()) {
-        // Labels that shorten a long text on purpose (whole text in the hint) and wrapped ones are not cut.
-        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText
-            || dynamic_cast<window::ElidedLabel*>(label) || !label->pixmap().isNull())
-            continue;
-        const int room
-            = label->contentsRect().width() - 2 * std::max(label->margin(), 0) - std::max(label->indent(), 0);
-        if (TextWidth(*label, label->text()) > room)
-            clipped << label->objectName() + ": " + label->text();
-    }
-    for (QAbstractButton* button : top.findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->text().isEmpty())
-            continue;
-        // What the style needs around the text: the button's own size hint
-        // less the text, compared with what it has.
-        const int needed = button->sizeHint().width();
-        if (button->width() < needed
-            && (qobject_cast<QPushButton*>(button) || qobject_cast<QRadioButton*>(button)
-                || qobject_cast<QCheckBox*>(button)))
-            clipped << button->objectName() + ": " + button->text();
-    }
-    return clipped;
-}
 
 void TriggerMenu(QMainWindow& window, const QString& text)
 {
@@ -71,29 +26,20 @@ void TriggerMenu(QMainWindow& window, const QString& text)
 
 class ClippingTest : public MainWindowTest, public ::testing::WithParamInterface<double> {
 protected:
-    static void SetUpTestSuite() { s_font = QApplication::font(); }
-    static void TearDownTestSuite() { QApplication::setFont(s_font); }
-
     ClippingTest()
     {
-        QFont font = s_font;
-        font.setPointSizeF(s_font.pointSizeF() * GetParam());
-        QApplication::setFont(font);
         // The window was made before the font changed: make it again, at the
         // program's own size for this font (875 x 625 at 120 dpi).
-        window = std::make_unique<TSpMain>();
-        window->resize(GetParam() > 1.0 ? QSize(875, 625) : QSize(700, 500));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        makeWindow(QSize(700, 500) * GetParam());
     }
 
     void expectNothingClipped(QWidget& top, const char* where)
     {
         QCoreApplication::processEvents();
-        EXPECT_EQ(ClippedTexts(top).join("; ").toStdString(), "") << where << " at font x" << GetParam();
+        EXPECT_EQ(test::ClippedTexts(top).join("; ").toStdString(), "") << where << " at font x" << GetParam();
     }
 
-    static inline QFont s_font;
+    test::ScaledFont m_font { GetParam() };
 };
 
 TEST_P(ClippingTest, EveryWindowAndPanelShowsItsWholeTexts)
@@ -117,7 +63,7 @@ TEST_P(ClippingTest, EveryWindowAndPanelShowsItsWholeTexts)
     expectNothingClipped(*window, "pX range panel");
     click("CalcReact");
     expectNothingClipped(*window, "total panel");
-    choose("PrecisionSpeed");
+    trigger("PrecisionSpeed");
     expectNothingClipped(*window, "points panel");
     click("CalcpH");
     expectNothingClipped(*window, "pH panel");

@@ -71,14 +71,14 @@ TEST_F(DesktopTest, AChemistsSessionWithoutTheMouse)
     EXPECT_TRUE(window->isWindowModified());
 
     keys(window.get(), Qt::Key_F9);
-    ASSERT_TRUE(window->calculated()) << messageTexts().join('\n').toStdString();
+    ASSERT_TRUE(window->calculated()) << MessageTexts(recorder).join('\n').toStdString();
     EXPECT_EQ(window->profile().reactants[0].name, "acetate");
     EXPECT_DOUBLE_EQ(window->profile().reactants[0].totalMmol, 2.5);
 
     dialogs.queueFileName("acetate.spc");
     EXPECT_TRUE(find<QAction>("FileSave")->isEnabled()); // a new system: Ctrl+S asks for a name
     keys(window.get(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(messageTexts().join('\n'), "");
+    EXPECT_EQ(MessageTexts(recorder).join('\n'), "");
     const QString path = folder.filePath("acetate.spc");
     EXPECT_TRUE(ReadText(path).startsWith("Acetic acid\r\n2\r\nacetate\r\n   2.500000\r\n1\r\n4.76, 1, 1\r\n"));
     EXPECT_EQ(window->windowTitle(), "acetate.spc[*] - " + kTitle);
@@ -153,7 +153,7 @@ TEST_F(DesktopTest, RecentFilesKeepTheLastEight)
     EXPECT_EQ(first->text(), "&1 copper_edta.spc");
     find<QAction>("RecentFile2")->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(text("Datafilelabel"), "fluorite.spc");
+    EXPECT_EQ(label("Datafilelabel"), "fluorite.spc");
     EXPECT_EQ(find<QAction>("RecentFile1")->text(), "&1 fluorite.spc");
 
     for (int i = 1; i <= 9; ++i) {
@@ -177,12 +177,12 @@ TEST_F(DesktopTest, DroppedAndCommandLineFilesOpen)
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window.get(), &drop);
     QCoreApplication::processEvents();
-    EXPECT_EQ(text("Datafilelabel"), "fluorite.spc");
+    EXPECT_EQ(label("Datafilelabel"), "fluorite.spc");
     delete mime;
 
     EXPECT_FALSE(window->openCommandLineFile({ "species" }));
     EXPECT_TRUE(window->openCommandLineFile({ "species", ExamplePath("copper_edta.spc") }));
-    EXPECT_EQ(text("Datafilelabel"), "copper_edta.spc");
+    EXPECT_EQ(label("Datafilelabel"), "copper_edta.spc");
 }
 
 TEST_F(DesktopTest, FileDialogsStartInTheFolderOfTheOpenFile)
@@ -222,6 +222,21 @@ TEST_F(DesktopTest, CellsCopyAsTabsAndTablesSaveAsCsv)
     bool number = false;
     lines.back().split(',').front().toDouble(&number);
     EXPECT_TRUE(number) << lines.back().toStdString();
+}
+
+TEST_F(DesktopTest, CtrlCOnABlockOfCellsCopiesTheBlockAsTabSeparatedRows)
+{
+    open("copper_edta.spc");
+    showPage("ConstantsPage");
+    QTableWidget& kons = grid("KonsGrid");
+    ASSERT_GE(kons.rowCount(), 4);
+    ASSERT_GE(kons.columnCount(), 4);
+    QString block;
+    for (int r = 2; r <= 4; ++r)
+        block += QStringList { window::Cell(kons, 1, r), window::Cell(kons, 2, r), window::Cell(kons, 3, r) }.join('\t')
+            + '\n';
+    EXPECT_EQ(block, "17.221\t0\t1\n20.34\t0\t1\n22.5\t0\t1\n");
+    EXPECT_EQ(test::CopyBlock(kons, 1, 2, 3, 3), block);
 }
 
 } // namespace

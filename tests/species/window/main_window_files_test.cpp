@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, DatabaseRecordFromTheClipboardAtStart)
     QApplication::clipboard()->setText(kRecord);
     ASSERT_TRUE(window->ImportFromClipboard());
     EXPECT_TRUE(recorder.messages().empty());
-    EXPECT_EQ(text("Datafilelabel"), "from database");
+    EXPECT_EQ(label("Datafilelabel"), "from database");
     EXPECT_EQ(find<QLineEdit>("Edit1")->text(), "Copper(II) glycinate");
     EXPECT_TRUE(find<QWidget>("inputdata")->isVisible());
     EXPECT_TRUE(find<QWidget>("Addndata")->isVisible());
@@ -83,15 +83,15 @@ TEST_F(MainWindowTest, ClipboardWithoutARecordOrWithABrokenOne)
 TEST_F(MainWindowTest, RecordFileOpenedShowsItsAdditionalData)
 {
     open(QStringLiteral(VELTRANE_SOURCE_DIR "/tests/species/fixtures/proton_ligand_record.spd"));
-    EXPECT_EQ(text("Datafilelabel"), "proton_ligand_record.spd");
+    EXPECT_EQ(label("Datafilelabel"), "proton_ligand_record.spd");
     EXPECT_TRUE(find<QWidget>("Addndata")->isVisible());
     EXPECT_TRUE(window->otherData().isVisible());
     EXPECT_TRUE(window->otherData().text().contains("Ref: NIST 46"));
     EXPECT_EQ(find<QLineEdit>("Edit1")->text(), "Acetic acid");
     // Plain Save never turns the record file into a data file: it asks for a name.
     dialogs.queueFileName("acetic.spc");
-    choose("FileSave");
-    EXPECT_EQ(text("Datafilelabel"), "acetic.spc");
+    trigger("FileSave");
+    EXPECT_EQ(label("Datafilelabel"), "acetic.spc");
     EXPECT_TRUE(readAll(QStringLiteral(VELTRANE_SOURCE_DIR "/tests/species/fixtures/proton_ligand_record.spd"))
                     .startsWith("MiniQORA"));
 
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, SavedSystemOpensAgainAsItWas)
     ASSERT_EQ(dialogs.fileDialogs().size(), 1u);
     EXPECT_EQ(dialogs.fileDialogs().back().filter, "Speciation system (*.spc)|*.spc");
     EXPECT_EQ(dialogs.fileDialogs().back().defaultSuffix, "spc");
-    EXPECT_EQ(text("Datafilelabel"), "nickel.spc");
+    EXPECT_EQ(label("Datafilelabel"), "nickel.spc");
     EXPECT_TRUE(find<QAction>("FileSave")->isEnabled());
     const QString path = folder.filePath("nickel.spc");
     EXPECT_EQ(readAll(path),
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, SavedSystemOpensAgainAsItWas)
 
     // Plain Save writes the same file without asking.
     window::SetCell(grid("ReactGrid"), 2, 2, "20");
-    choose("FileSave");
+    trigger("FileSave");
     EXPECT_EQ(dialogs.fileDialogs().size(), 2u);
     EXPECT_TRUE(readAll(path).contains("ammonia\r\n  20.000000\r\n"));
 
@@ -174,14 +174,14 @@ TEST_F(MainWindowTest, ResultTablesAreSavedAsText)
     EXPECT_EQ(readAll(folder.filePath("percent.txt")),
         QString::fromStdString(JoinCrLf(PercentTable(window->sweepResults()))));
     dialogs.queueFileName("percent2.txt");
-    choose("PercentToDisk");
+    trigger("PercentToDisk");
     EXPECT_EQ(readAll(folder.filePath("percent2.txt")), readAll(folder.filePath("percent.txt")));
     dialogs.queueFileName("actual.txt");
-    choose("ActualToDisk");
+    trigger("ActualToDisk");
     EXPECT_EQ(readAll(folder.filePath("actual.txt")),
         QString::fromStdString(JoinCrLf(ActualTable(window->sweepResults(), TableForm::File))));
     dialogs.queueFileName("lg.txt");
-    choose("LgToDisk");
+    trigger("LgToDisk");
     EXPECT_EQ(readAll(folder.filePath("lg.txt")),
         QString::fromStdString(JoinCrLf(LgTable(window->sweepResults(), TableForm::File))));
     // A cancelled dialog writes nothing; a folder that is not there is reported.
@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, FileThatCannotBeReadLeavesTheSystemAsItWas)
     bad.close();
     open(folder.filePath("bad.spc"));
     EXPECT_EQ(recorder.last().icon, window::MessageIcon::Error);
-    EXPECT_EQ(text("Datafilelabel"), "fluorite.spc");
+    EXPECT_EQ(label("Datafilelabel"), "fluorite.spc");
     EXPECT_EQ(window->profile().reactantCount, 3);
     open(folder.filePath("none.spc"));
     EXPECT_EQ(recorder.last().icon, window::MessageIcon::Error);

@@ -1,6 +1,6 @@
-// The input tables refuse what cannot be stored or calculated, before any
-// calculation, with a message that names the page, row and column of the cell
-// and with that cell selected.
+// The input tables and the number fields refuse what cannot be stored or
+// calculated, before any calculation, with a message that names the field, or
+// the page, row and column of the cell with that cell selected.
 
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -15,7 +15,10 @@
 namespace veltrane::species::testing {
 namespace {
 
-const QString kCoefficientRule = QString::fromUtf8("a coefficient must be a whole number from \u2212999 to 999");
+const QString kSeparator = " with \".\" (point) as the decimal separator.";
+const QString kCoefficient = " is not accepted here. Enter a whole number from -999 to 999," + kSeparator;
+const QString kTotal = " is not accepted here. Enter a number from 0 to 100000 mmol/l," + kSeparator;
+const QString kLg = " is not accepted here. Enter a number from -200 to 200," + kSeparator;
 
 class InputCellTest : public MainWindowTest {
 protected:
@@ -41,18 +44,18 @@ TEST_F(InputCellTest, ImpossibleCellsAreRefusedBeforeAnyCalculationNamingTheCell
         QString message;
     };
     const Case cases[] = {
-        { 1, "KonsGrid", 1, 2, "99999999999",
-            "Constants page, row 1 (a), column Ligand: '99999999999' is out of range: " + kCoefficientRule },
-        { 1, "KonsGrid", 1, 3, "1000",
-            "Constants page, row 1 (a), column hydrogen: '1000' is out of range: " + kCoefficientRule },
-        { 0, "ReactGrid", 1, 2, "-5",
-            "Reactants page, row 1 (A), column mmol/l: '-5' is out of range: a total must be from 0 to 100000 mmol/l" },
-        { 0, "ReactGrid", 1, 2, "1e20",
-            "Reactants page, row 1 (A), column mmol/l: '1e20' is out of range: a total must be from 0 to 100000 "
-            "mmol/l" },
-        { 1, "KonsGrid", 1, 1, "400",
-            QString::fromUtf8("Constants page, row 1 (a), column Lg beta: '400' is out of range: an lg value must "
-                              "lie between \u2212200 and 200") },
+        { 1, "KonsGrid", 1, 2, "99999999999", "Constants, row 1, column \"Ligand\": \"99999999999\"" + kCoefficient },
+        { 1, "KonsGrid", 1, 3, "1000", "Constants, row 1, column \"hydrogen\": \"1000\"" + kCoefficient },
+        { 1, "KonsGrid", 1, 2, "1.5", "Constants, row 1, column \"Ligand\": \"1.5\"" + kCoefficient },
+        { 0, "ReactGrid", 1, 2, "-5", "Reactants, row 1, column \"mmol/l\": \"-5\"" + kTotal },
+        { 0, "ReactGrid", 1, 2, "1e20", "Reactants, row 1, column \"mmol/l\": \"1e20\"" + kTotal },
+        { 1, "KonsGrid", 1, 1, "400", "Constants, row 1, column \"Lg beta\": \"400\"" + kLg },
+        { 1, "KonsGrid", 1, 1, "0.57x",
+            "Constants, row 1, column \"Lg beta\": \"0.57x\" is not a number. Enter a number from -200 to 200,"
+                + kSeparator },
+        { 1, "KonsGrid", 1, 1, "1.2.3",
+            "Constants, row 1, column \"Lg beta\": \"1.2.3\" is not a number. Enter a number from -200 to 200,"
+                + kSeparator },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -69,14 +72,88 @@ TEST_F(InputCellTest, ImpossibleCellsAreRefusedBeforeAnyCalculationNamingTheCell
     }
 }
 
+TEST_F(InputCellTest, AConstantCellThatIsNoNumberChangesNoResult)
+{
+    open("copper_edta.spc");
+    click("CalcpH");
+    click("pHRangeBtn");
+    ASSERT_TRUE(window->calculated());
+    const std::vector<double> before = ViewRow(window->sweepResults(), View::Percent, 100);
+    showPage("ConstantsPage");
+    QTableWidget& kons = grid("KonsGrid");
+    const QString earlier = window::Cell(kons, 1, 1);
+
+    // Typed into the cell: refused when it is committed, the cell keeps its number.
+    QLineEdit& editor = typeInCell("KonsGrid", 1, 1, "0.57x");
+    const QStringList said = commit(editor);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.front().startsWith("Constants, row 1, column \"Lg beta\": \"0.57x\" is not a number."));
+    EXPECT_EQ(window::Cell(kons, 1, 1), earlier);
+
+    // Come into the cell another way (pasted): the calculation names it and stops.
+    window::SetCell(kons, 1, 1, "0.57x");
+    showPage("ReactantsPage");
+    click("CalcpH");
+    recorder.clear();
+    click("pHRangeBtn");
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_TRUE(recorder.last().text.startsWith("Constants, row 1, column \"Lg beta\": \"0.57x\" is not a number."));
+    EXPECT_EQ(find<QTabWidget>("inputdata")->currentWidget()->objectName(), "ConstantsPage");
+    EXPECT_EQ(kons.currentRow(), 1);
+    EXPECT_EQ(kons.currentColumn(), 1);
+    EXPECT_EQ(window::Cell(kons, 1, 1), "0.57x");
+    EXPECT_EQ(ViewRow(window->sweepResults(), View::Percent, 100), before);
+    EXPECT_EQ(window->sweepResults().profile.constants[0].lgText, earlier.toStdString());
+}
+
+TEST_F(InputCellTest, EachBadTextInTheAtPHFieldIsNamedOnceAndChangesNothing)
+{
+    open("copper_edta.spc");
+    click("pXBtn");
+    click("pXOKBtn");
+    selectRange(4.0, 14.0);
+    click("pHRangeBtn");
+    ASSERT_TRUE(window->calculated()) << MessageTexts(recorder).join('\n').toStdString();
+    const SweepSettings settings = window->settings();
+    const std::vector<double> before = ViewRow(window->sweepResults(), View::Percent, 100);
+
+    const struct {
+        const char* typed;
+        const char* why;
+    } cases[] = {
+        { "2,5", "\"2,5\" is not a number: this software expects \".\" (point) as the decimal separator" },
+        { "-5", "\"-5\" is not accepted here." },
+        { "1e6", "\"1e6\" is not accepted here." },
+        { "0.7.4", "\"0.7.4\" is not a number." },
+        { "", "a number is needed." },
+        { "abc", "\"abc\" is not a number." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        click("pXBtn");
+        recorder.clear();
+        type("pHselected", c.typed);
+        click("pXOKBtn");
+        ASSERT_EQ(recorder.messages().size(), 1u);
+        EXPECT_EQ(recorder.last().icon, window::MessageIcon::Error);
+        EXPECT_TRUE(recorder.last().text.startsWith(QString("at pH: ") + c.why)) << recorder.last().text.toStdString();
+        EXPECT_TRUE(recorder.last().text.contains("Enter a number from 0 to 14"));
+        EXPECT_EQ(text("pHselected"), "7.0");
+        // The panel still waits for a pH; nothing was set or calculated.
+        EXPECT_EQ(get<QStackedWidget>("SetupPanels").currentWidget()->objectName(), "pXPanel");
+        EXPECT_EQ(window->settings().fixedPH, settings.fixedPH);
+        EXPECT_EQ(window->settings().varied, settings.varied);
+        EXPECT_EQ(ViewRow(window->sweepResults(), View::Percent, 100), before);
+    }
+}
+
 TEST_F(InputCellTest, ACoefficientTheFileCannotHoldIsNotSaved)
 {
     typeAndCalculate(1, "KonsGrid", 1, 2, "1000");
     recorder.clear();
     dialogs.queueFileName("coefficient.spc");
     click("savedata");
-    EXPECT_EQ(
-        recorder.last().text, "Constants page, row 1 (a), column Ligand: '1000' is out of range: " + kCoefficientRule);
+    EXPECT_EQ(recorder.last().text, "Constants, row 1, column \"Ligand\": \"1000\"" + kCoefficient);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath("coefficient.spc")));
 
     // At the limit the system is saved and opens again as it was.
@@ -96,7 +173,7 @@ TEST_F(InputCellTest, TheLargestLgAndTotalAcceptedStillGiveNumbers)
     click("CalcpH");
     recorder.clear();
     click("pHRangeBtn");
-    ASSERT_TRUE(window->calculated()) << messageTexts().join('\n').toStdString();
+    ASSERT_TRUE(window->calculated()) << MessageTexts(recorder).join('\n').toStdString();
     const SweepResults& results = window->sweepResults();
     for (int p = 0; p < results.points; ++p)
         for (double v : ViewRow(results, View::Percent, p))
@@ -112,8 +189,8 @@ TEST_F(InputCellTest, AnEmptyLgBetaIsNamedOnceAndSelectedWhenThePageIsLeft)
     recorder.clear();
     pages.setCurrentIndex(0);
     ASSERT_EQ(recorder.messages().size(), 1u);
-    EXPECT_EQ(
-        recorder.last().text, "Constants page, row 1 (a), column Lg beta: '' is not a valid floating point value");
+    EXPECT_EQ(recorder.last().text,
+        "Constants, row 1, column \"Lg beta\": a number is needed. Enter a number from -200 to 200," + kSeparator);
     EXPECT_EQ(pages.currentIndex(), 1);
     EXPECT_EQ(grid("KonsGrid").currentRow(), 1);
     EXPECT_EQ(grid("KonsGrid").currentColumn(), 1);

@@ -40,13 +40,13 @@ TEST_F(MainWindowScreenshots, MainWindowPagesAndPanels)
     shoot(*window, "ph_panel");
     click("pHRangeBtn");
     shoot(*window, "after_ph_sweep");
-    choose("PrecisionSpeed");
+    trigger("PrecisionSpeed");
     shoot(*window, "points_panel");
     click("ShowOutput");
     shoot(window->calculData(), "calculated_data");
-    choose("ActualToScreen");
+    trigger("ActualToScreen");
     shoot(window->calculAcData(), "actual_concentrations");
-    choose("LgToScreen");
+    trigger("LgToScreen");
     shoot(window->calculLgData(), "lg_data");
 
     open("fluorite.spc");

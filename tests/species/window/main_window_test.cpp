@@ -40,8 +40,8 @@ TEST_F(MainWindowTest, BeforeAnySystemOnlyTheStartPictureToolbarAndMenusAreShown
     EXPECT_EQ(find<QWidget>("NewButton")->toolTip(), "Clear any existing data and\nOpen a new profile");
     EXPECT_EQ(find<QWidget>("ExistingButton")->toolTip(), "Open an existing Species\ndata file and load data");
     EXPECT_EQ(find<QAbstractButton>("SpeedButton3")->text(), "E&xit");
-    EXPECT_EQ(text("DatapointsLabel"), "201");
-    EXPECT_EQ(text("DatainMemoryLabel"), "None");
+    EXPECT_EQ(label("DatapointsLabel"), "201");
+    EXPECT_EQ(label("DatainMemoryLabel"), "None");
 }
 
 TEST_F(MainWindowTest, NewSystemBuiltByHandIsSweptOverPH)
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, NewSystemBuiltByHandIsSweptOverPH)
     click("NewButton");
     EXPECT_TRUE(find<QWidget>("inputdata")->isVisible());
     EXPECT_EQ(find<QLineEdit>("Edit1")->text(), "Title");
-    EXPECT_EQ(text("Datafilelabel"), "None");
+    EXPECT_EQ(label("Datafilelabel"), "None");
     EXPECT_TRUE(find<QWidget>("savedata")->isEnabled());
     EXPECT_FALSE(find<QWidget>("pXBtn")->isEnabled());
     EXPECT_FALSE(find<QWidget>("CalcReact")->isEnabled());
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, NewSystemBuiltByHandIsSweptOverPH)
     window::SetRow(kons, 4, { "d", "-13.997", "0", "0", "-1" });
 
     click("CalcpH");
-    EXPECT_EQ(text("RangeLabel"), "pH range from pH                         to pH");
+    EXPECT_EQ(label("RangeLabel"), "pH range from pH                         to pH");
     EXPECT_EQ(find<QComboBox>("StartList")->currentText(), "2.0");
     EXPECT_EQ(find<QComboBox>("EndList")->currentText(), "12.0");
     QListWidget* plot = find<QListWidget>("PlotList");
@@ -95,8 +95,8 @@ TEST_F(MainWindowTest, NewSystemBuiltByHandIsSweptOverPH)
     click("pHRangeBtn");
 
     ASSERT_TRUE(window->calculated());
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join("|").toStdString();
-    EXPECT_EQ(text("DatainMemoryLabel"), "Copper(II)-glycine");
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join("|").toStdString();
+    EXPECT_EQ(label("DatainMemoryLabel"), "Copper(II)-glycine");
     EXPECT_TRUE(find<QWidget>("ShowGraphs")->isVisible());
     EXPECT_TRUE(find<QWidget>("ShowOutput")->isEnabled());
     EXPECT_TRUE(find<QWidget>("SaveOutput")->isEnabled());
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, NewSystemBuiltByHandIsSweptOverPH)
 TEST_F(MainWindowTest, PXSweepOfAnExampleWithItsChecks)
 {
     open("copper_edta.spc");
-    EXPECT_EQ(text("Datafilelabel"), "copper_edta.spc");
+    EXPECT_EQ(label("Datafilelabel"), "copper_edta.spc");
     EXPECT_FALSE(find<QWidget>("ShowGraphs")->isVisible());
     EXPECT_FALSE(find<QWidget>("Addndata")->isVisible());
     EXPECT_TRUE(find<QAction>("FileSave")->isEnabled());
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, PXSweepOfAnExampleWithItsChecks)
     EXPECT_EQ(vary->currentRow(), 1); // EDTA
     EXPECT_EQ(find<QLineEdit>("pHselected")->text(), "7.0");
     click("pXOKBtn");
-    EXPECT_EQ(text("RangeLabel"), "pX range from pX                         to pX");
+    EXPECT_EQ(label("RangeLabel"), "pX range from pX                         to pX");
 
     // A range that does not rise.
     selectRange(10.0, 5.0);
@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, PXSweepOfAnExampleWithItsChecks)
     selectRange(4.0, 14.0);
     recorder.clear();
     click("pHRangeBtn");
-    ASSERT_TRUE(window->calculated()) << messageTexts().join("|").toStdString();
+    ASSERT_TRUE(window->calculated()) << MessageTexts(recorder).join("|").toStdString();
     const SweepResults& r = window->sweepResults();
     EXPECT_EQ(r.settings.kind, SweepKind::PX);
     EXPECT_EQ(r.settings.varied, 1);
@@ -182,10 +182,10 @@ TEST_F(MainWindowTest, PXSweepOfAnExampleWithItsChecks)
     EXPECT_DOUBLE_EQ(r.x(0), 4.0);
     EXPECT_DOUBLE_EQ(r.x(200), 14.0);
     EXPECT_TRUE(find<QMenu>("ActualMenu")->menuAction()->isEnabled());
-    choose("ActualToScreen");
+    trigger("ActualToScreen");
     EXPECT_TRUE(window->calculAcData().isVisible());
     EXPECT_EQ(window->calculAcData().lines().at(1), "Conc. of species concentrations");
-    choose("LgToScreen");
+    trigger("LgToScreen");
     EXPECT_TRUE(window->calculLgData().isVisible());
     EXPECT_EQ(window->calculLgData().lines().at(1), "log(10) of species concentrations");
 }
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, TotalConcentrationSweepWithItsPHCheck)
     EXPECT_EQ(find<QLineEdit>("Edit2")->text(), "  7.0");
     EXPECT_EQ(find<QComboBox>("MaxTotalList")->currentText(), "10");
     EXPECT_EQ(find<QListWidget>("SelectReactList")->currentRow(), 0);
-    EXPECT_EQ(text("MaxTotalLabel"), "Total conc to vary from 0 to                   mM dm-3");
+    EXPECT_EQ(label("MaxTotalLabel"), "Total conc to vary from 0 to                   mM dm-3");
 
     find<QLineEdit>("Edit2")->setText("20");
     click("pXCalcBtn");
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, TotalConcentrationSweepWithItsPHCheck)
     QComboBox* max = find<QComboBox>("MaxTotalList");
     max->setCurrentIndex(max->findText("5.0"));
     click("pXCalcBtn");
-    ASSERT_TRUE(window->calculated()) << messageTexts().join("|").toStdString();
+    ASSERT_TRUE(window->calculated()) << MessageTexts(recorder).join("|").toStdString();
     const SweepResults& r = window->sweepResults();
     EXPECT_EQ(r.settings.kind, SweepKind::Total);
     EXPECT_EQ(r.basis(), 1);
@@ -232,7 +232,7 @@ TEST_F(MainWindowTest, RemovingReactantsDownToOneBesidesHydrogen)
     // The header row is no reactant.
     click("RemoveReactant");
     EXPECT_TRUE(find<QLabel>("WaitPanel")->isVisible());
-    EXPECT_EQ(text("WaitPanel"), "Click on reactant to remove");
+    EXPECT_EQ(label("WaitPanel"), "Click on reactant to remove");
     clickRow("ReactGrid", 0);
     EXPECT_EQ(recorder.last().text, "This is not a reactant!");
     EXPECT_FALSE(find<QLabel>("WaitPanel")->isVisible());
@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, RemovingReactantsDownToOneBesidesHydrogen)
     EXPECT_EQ(recorder.last().text, "You must have at least ONE constant!");
     click("AddConstant");
     click("RemoveConstant");
-    EXPECT_EQ(text("WaitPanel"), "Click on constant to remove");
+    EXPECT_EQ(label("WaitPanel"), "Click on constant to remove");
     recorder.queueAnswer(true);
     clickRow("KonsGrid", 2);
     EXPECT_EQ(recorder.last().text, "Remove Lg Beta 1.00 (row 2)?");
@@ -330,10 +330,10 @@ TEST_F(MainWindowTest, SolubilityIsIncludedAndExcluded)
 TEST_F(MainWindowTest, NumberOfPointsAndTheReminder)
 {
     click("NewButton");
-    choose("PrecisionSpeed");
+    trigger("PrecisionSpeed");
     EXPECT_EQ(find<QStackedWidget>("SetupPanels")->currentWidget()->objectName(), "PointsPanel");
     find<QRadioButton>("Points101")->click();
-    EXPECT_EQ(text("DatapointsLabel"), "101");
+    EXPECT_EQ(label("DatapointsLabel"), "101");
     EXPECT_TRUE(recorder.messages().empty()); // nothing calculated yet
     click("PointsClose");
     EXPECT_EQ(find<QStackedWidget>("SetupPanels")->currentIndex(), 0);
@@ -343,9 +343,9 @@ TEST_F(MainWindowTest, NumberOfPointsAndTheReminder)
     ASSERT_EQ(window->sweepResults().points, 101);
     EXPECT_NEAR(window->sweepResults().step, 0.1, 1e-12);
 
-    choose("PrecisionSpeed");
+    trigger("PrecisionSpeed");
     find<QRadioButton>("Points201")->click();
-    EXPECT_EQ(text("DatapointsLabel"), "201");
+    EXPECT_EQ(label("DatapointsLabel"), "201");
     EXPECT_EQ(recorder.last().text, "Remember to recalculate before displaying graphs");
     EXPECT_EQ(window->sweepResults().points, 101); // not recomputed
 }
@@ -373,10 +373,10 @@ TEST_F(MainWindowTest, PointsThatDidNotConvergeAreNotedUnderTheTable)
     EXPECT_TRUE(note.contains("pH 2.00"));
     EXPECT_TRUE(window->calculData().findChild<QLabel*>("NotConvergedNote")->isVisible());
     EXPECT_TRUE(find<QLabel>("NotConvergedLabel")->isVisible());
-    EXPECT_TRUE(text("NotConvergedLabel").endsWith(" not converged"));
+    EXPECT_TRUE(label("NotConvergedLabel").endsWith(" not converged"));
     EXPECT_EQ(find<QLabel>("NotConvergedLabel")->toolTip(), note);
     EXPECT_EQ(window->calculData().lines().size(), convergedLines); // the table keeps its layout
-    choose("LgToScreen");
+    trigger("LgToScreen");
     EXPECT_EQ(window->calculLgData().note(), note);
 }
 
@@ -396,63 +396,49 @@ TEST_F(MainWindowTest, LeavingAPageReadsTheTablesBack)
     click("CalcpH");
     recorder.clear();
     click("pHRangeBtn");
-    EXPECT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(recorder.messages().size(), 1u) << MessageTexts(recorder).join('\n').toStdString();
     EXPECT_FALSE(window->calculated());
 }
 
-TEST_F(MainWindowTest, KeyFiltersOfTheTablesAndThePHBoxes)
+TEST_F(MainWindowTest, NumberCellsAreCheckedWhenCommittedAndNamesKeepTheirCharacters)
 {
     click("NewButton");
     QTableWidget& react = grid("ReactGrid");
-    react.setFocus();
-    react.setCurrentCell(1, 2);
-    react.editItem(react.item(1, 2));
-    QLineEdit* editor = react.findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->clear();
-    QTest::keyClicks(editor, "2x.5-");
-    EXPECT_EQ(editor->text(), "2.5-");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(window::Cell(react, 2, 1), "2.5-");
+    QLineEdit* editor = &typeInCell("ReactGrid", 2, 1, "2x.5-");
+    EXPECT_EQ(editor->text(), "2x.5-"); // every key reaches the cell
+    QStringList said = commit(*editor);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.front().startsWith("Reactants, row 1, column \"mmol/l\": \"2x.5-\" is not a number."))
+        << said.front().toStdString();
+    EXPECT_EQ(window::Cell(react, 2, 1), "   1.000000"); // the cell keeps its number
     EXPECT_EQ(window->focusWidget(), find<QWidget>("AddReactant")); // Enter moves on
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
-    react.setFocus();
-    react.editItem(react.item(1, 1));
-    editor = react.findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->clear();
-    QTest::keyClicks(editor, "Cu 2+"); // names take "(" to "z": no blank
+    editor = &typeInCell("ReactGrid", 1, 1, "Cu 2+"); // names take "(" to "z": no blank
     EXPECT_EQ(editor->text(), "Cu2+");
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(commit(*editor).isEmpty());
+    EXPECT_EQ(window::Cell(react, 1, 1), "Cu2+");
+    EXPECT_EQ(window->focusWidget(), find<QWidget>("AddReactant"));
 
-    // "2.5-" is typed but is no number: adding a reactant reads the table and says so.
+    // A text that came into a cell another way (pasted) is refused when the table is read.
+    window::SetCell(react, 2, 1, "2.5-");
+    recorder.clear();
     click("AddReactant");
+    ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().icon, window::MessageIcon::Error);
     EXPECT_EQ(react.rowCount(), 2);
     window::SetCell(react, 2, 1, "2.5");
-
     click("AddReactant");
-    click("CalcReact");
-    QTableWidget& kons = grid("KonsGrid");
-    find<QTabWidget>("inputdata")->setCurrentIndex(1);
-    kons.setFocus();
-    kons.editItem(kons.item(1, 3));
-    QLineEdit* cellEditor = nullptr;
-    for (QLineEdit* e : kons.findChildren<QLineEdit*>())
-        if (e->isVisible())
-            cellEditor = e;
-    ASSERT_NE(cellEditor, nullptr);
-    cellEditor->clear();
-    QTest::keyClicks(cellEditor, "a-1 e");
-    EXPECT_EQ(cellEditor->text(), "-1");
+    EXPECT_EQ(react.rowCount(), 3);
 
-    QLineEdit* edit2 = find<QLineEdit>("Edit2");
-    edit2->clear();
-    QTest::keyClicks(edit2, "a-6.5");
-    EXPECT_EQ(edit2->text(), "6.5");
+    showPage("ConstantsPage");
+    editor = &typeInCell("KonsGrid", 3, 1, "a-1 e");
+    EXPECT_EQ(editor->text(), "a-1 e");
+    said = commit(*editor);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said.front().startsWith("Constants, row 1, column \"New\": \"a-1 e\" is not a number."))
+        << said.front().toStdString();
+    EXPECT_EQ(window::Cell(grid("KonsGrid"), 3, 1), "0");
 }
 
 TEST_F(MainWindowTest, TitrationSimulatorButtonOnlyWhenItIsThere)
@@ -479,8 +465,7 @@ TEST_F(MainWindowTest, TitrationSimulatorButtonOnlyWhenItIsThere)
     ASSERT_TRUE(QFile::rename(folder.filePath("Gradus"), folder.filePath("Species/Gradus")));
     EXPECT_TRUE(StartFirstPresent(TitrationSimulator()));
     QFile startedIn(folder.filePath("started_in.txt"));
-    for (int wait = 0; wait < 100 && !startedIn.exists(); ++wait)
-        QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startedIn.size() > 0; }, 5000));
     ASSERT_TRUE(startedIn.open(QIODevice::ReadOnly));
     EXPECT_EQ(
         QDir(QString::fromUtf8(startedIn.readAll()).trimmed()).canonicalPath(), QDir(folder.path()).canonicalPath());

@@ -1,9 +1,9 @@
 #pragma once
-// Drives the speciation main window as a user does: buttons clicked, menu items
-// chosen, cells typed, rows clicked, with every message recorded and every file
-// dialog answered in a temporary folder.
+// The speciation main window under test: the shared driver works its controls,
+// every message is recorded and every file dialog is answered in a temporary
+// folder. What is the window's own: its menu items, rows clicked while it
+// waits for the row to remove, example files and the range lists.
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,8 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "common_window/qt_print.h"
+#include "support/window_driver.h"
 
 #include "common/window/messages.h"
 #include "common/window/string_grid.h"
@@ -29,53 +31,69 @@
 
 namespace veltrane::species::testing {
 
+using veltrane::test::MessageTexts;
+
 inline QString ExamplePath(const QString& name)
 {
     return QStringLiteral(VELTRANE_SOURCE_DIR "/data/species/examples/") + name;
 }
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, public veltrane::test::WindowDriver {
 protected:
     MainWindowTest()
         : dialogs(folder.path())
     {
         QSettings().clear(); // no recent files or folder from an earlier test
+        makeWindow(QSize(700, 500));
+    }
+
+    //! A new main window of `size`, shown.
+    void makeWindow(QSize size)
+    {
         window = std::make_unique<TSpMain>();
-        window->resize(700, 500);
+        setTop(window.get());
+        window->resize(size);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class T = QWidget>
-    T* find(const QString& name)
+    //! Chooses the menu item named `item`.
+    void trigger(const QString& item) const
     {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-
-    void click(const QString& name)
-    {
-        QAbstractButton* b = find<QAbstractButton>(name);
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isEnabled()) << name.toStdString() << " is not enabled";
-        b->click();
+        get<QAction>(item).trigger();
         QCoreApplication::processEvents();
     }
 
-    void choose(const QString& menuItem)
+    QString label(const QString& name) const { return get<QLabel>(name).text(); }
+
+    //! Opens the editor of a cell of `gridName` and types `text` over what it
+    //! holds, key by key, without committing it; gives the editor.
+    QLineEdit& typeInCell(const QString& gridName, int column, int row, const QString& text) const
     {
-        QAction* a = find<QAction>(menuItem);
-        ASSERT_NE(a, nullptr);
-        a->trigger();
-        QCoreApplication::processEvents();
+        QTableWidget& g = grid(gridName);
+        g.setFocus();
+        g.setCurrentCell(row, column);
+        if (!g.indexWidget(g.currentIndex()))
+            g.editItem(g.item(row, column));
+        auto* editor = qobject_cast<QLineEdit*>(g.indexWidget(g.currentIndex()));
+        if (!editor)
+            throw veltrane::test::MissingControl("no cell editor in " + gridName.toStdString());
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        return *editor;
     }
 
-    QTableWidget& grid(const QString& name) { return *find<QTableWidget>(name); }
-    QString text(const QString& labelName) { return find<QLabel>(labelName)->text(); }
+    //! Presses Enter in a cell editor: the messages it brought.
+    QStringList commit(QLineEdit& editor)
+    {
+        recorder.clear();
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        return MessageTexts(recorder);
+    }
 
     //! Clicks a table row while the window waits for the row to remove.
-    void clickRow(const QString& gridName, int row)
+    void clickRow(const QString& gridName, int row) const
     {
         QTableWidget& g = grid(gridName);
         const QRect cell = g.visualRect(g.model()->index(row, 1));
@@ -89,23 +107,10 @@ protected:
         click("ExistingButton");
     }
 
-    void selectRange(double from, double to)
+    void selectRange(double from, double to) const
     {
-        QComboBox* start = find<QComboBox>("StartList");
-        QComboBox* end = find<QComboBox>("EndList");
-        start->setCurrentIndex(start->findText(QString::number(from, 'f', 1)));
-        end->setCurrentIndex(end->findText(QString::number(to, 'f', 1)));
-        ASSERT_EQ(start->currentText(), QString::number(from, 'f', 1));
-        ASSERT_EQ(end->currentText(), QString::number(to, 'f', 1));
-    }
-
-    //! The message texts shown so far.
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const auto& m : recorder.messages())
-            texts << m.text;
-        return texts;
+        pick("StartList", QString::number(from, 'f', 1));
+        pick("EndList", QString::number(to, 'f', 1));
     }
 
     QTemporaryDir folder;
