@@ -26,15 +26,13 @@ using testing::StubSuite;
 using window::DynamicDisplay;
 using window::MessageRecorder;
 
-void Trigger(QWidget& window, const QString& control)
+// A help page holding `text`, with its folders.
+void WritePage(const QString& path, const QByteArray& text)
 {
-    if (auto* button = window.findChild<QPushButton*>(control)) {
-        button->click();
-    } else {
-        auto* action = window.findChild<QAction*>(control);
-        ASSERT_NE(action, nullptr) << control.toStdString();
-        action->trigger();
-    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><body><p>" + text + "</p></body></html>");
 }
 
 QStringList VisibleMemos(const QWidget& window)
@@ -46,22 +44,7 @@ QStringList VisibleMemos(const QWidget& window)
     return names;
 }
 
-class Launcher : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_suite.root.isValid());
-        m_window = m_suite.launcher(&m_starter);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    QString inSuite(const QString& path) const { return m_suite.start().filePath(path); }
-
-    MessageRecorder m_messages;
-    StubSuite m_suite;
-    RecordingStarter m_starter;
-    std::unique_ptr<TAtrilaunchFm> m_window;
-};
+using Launcher = testing::LauncherTest;
 
 TEST_F(Launcher, EachStartButtonAndMenuItemStartsItsProgramInItsWorkingFolder)
 {
@@ -92,14 +75,14 @@ TEST_F(Launcher, EachStartButtonAndMenuItemStartsItsProgramInItsWorkingFolder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         m_starter.starts.clear();
-        Trigger(*m_window, c.control);
+        trigger(c.control);
         ASSERT_EQ(m_starter.starts.size(), 1u);
         EXPECT_EQ(m_starter.starts[0], (Start { inSuite(c.program), inSuite(c.folder) }));
     }
     EXPECT_TRUE(m_messages.messages().empty());
-    EXPECT_EQ(m_window->findChild<QPushButton*>("WelkinBtn")->text(), "Other gases");
-    EXPECT_EQ(m_window->findChild<QPushButton*>("MLTitnBtn")->text(), "Titn.Simul.");
-    EXPECT_EQ(m_window->findChild<QAction*>("mi_MLTitn")->text(), "MLTitn");
+    EXPECT_EQ(find<QPushButton>("WelkinBtn")->text(), "Other gases");
+    EXPECT_EQ(find<QPushButton>("MLTitnBtn")->text(), "Titn.Simul.");
+    EXPECT_EQ(find<QAction>("mi_MLTitn")->text(), "MLTitn");
 }
 
 TEST_F(Launcher, TheMenusReadAsAlwaysAndTheProgramsComeInTheirOrder)
@@ -108,32 +91,31 @@ TEST_F(Launcher, TheMenusReadAsAlwaysAndTheProgramsComeInTheirOrder)
     QStringList top;
     for (const QAction* action : m_window->menuBar()->actions())
         top << action->text();
-    EXPECT_EQ(
-        top, QStringList({ "E&xit    ", "&Dynamic display    ", "&Programs     ", "Calculator", "&About   ", "Help" }));
+    EXPECT_EQ(top,
+        QStringList({ "E&xit    ", "&Dynamic display    ", "&Programs     ", "Calculator", "&About   ", "&Help" }));
     QStringList programs;
-    for (const QAction* action : m_window->findChild<QMenu*>("mi_programs")->actions())
+    for (const QAction* action : find<QMenu>("mi_programs")->actions())
         programs << action->text();
     EXPECT_EQ(programs,
         QStringList({ "SIT", "Electrolytes", "Proteon", "Heatwise", "Brenna", "Species", "MLTitn", "Other gases" }));
     QStringList groups;
     for (const char* panel : { "IonicPanel", "TempPanel", "GasesPanel", "StabilityPanel", "FeedbackPanel" })
-        groups << m_window->findChild<QLabel*>(QString(panel) + "Caption")->text();
+        groups << find<QLabel>(QString(panel) + "Caption")->text();
     EXPECT_EQ(groups,
         QStringList({ "Ionic Strength Changes", "Temperature Changes", "Natural Gases Solubility",
             "Using Stability Constants", "Feedback" }));
-    EXPECT_EQ(m_window->findChild<QLabel*>("CaptionPanel")->text(), "A simulation of NaClO4 solution");
-    EXPECT_EQ(
-        m_window->findChild<QLabel*>("DesignLabel1")->text(), "A suite of programs for environmental scientists,  ");
-    EXPECT_EQ(m_window->findChild<QLabel*>("DesignLabel2")->text(), "chemical engineers and chemists designed by ");
+    EXPECT_EQ(find<QLabel>("CaptionPanel")->text(), "A simulation of NaClO4 solution");
+    EXPECT_EQ(find<QLabel>("DesignLabel1")->text(), "A suite of programs for environmental scientists,  ");
+    EXPECT_EQ(find<QLabel>("DesignLabel2")->text(), "chemical engineers and chemists designed by ");
 }
 
 TEST_F(Launcher, ARealStartRunsTheProgramInItsWorkingFolder)
 {
     ProgramStarter real;
     const auto window = m_suite.launcher(&real);
-    window->findChild<QPushButton*>("HeatwiseBtn")->click();
+    trigger("HeatwiseBtn", window.get());
     const QString written = inSuite("Heatwise/started_in.txt");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(written).size() > 0, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(written).size() > 0; }, 5000));
     QFile file(written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(file.readAll()).trimmed()).canonicalFilePath(),
@@ -150,12 +132,12 @@ TEST_F(Launcher, StartedInAnotherFolderItStartsTheProgramsOfTheSuiteAroundIt)
     setup.suiteFolder = m_suite.root.path();
     setup.starter = &m_starter;
     TAtrilaunchFm window(setup);
-    Trigger(window, "mi_MLTitn");
+    trigger("mi_MLTitn", &window);
     const std::vector<Start> expected { { inSuite("Species/Gradus"), inSuite("Species") } };
     EXPECT_EQ(m_starter.starts, expected);
 
     QFile::remove(inSuite("Species/Gradus"));
-    Trigger(window, "MLTitnBtn");
+    trigger("MLTitnBtn", &window);
     EXPECT_EQ(m_starter.starts.size(), 1u);
     ASSERT_EQ(m_messages.messages().size(), 1u);
     EXPECT_EQ(m_messages.last().text,
@@ -167,7 +149,7 @@ TEST_F(Launcher, StartedInAnotherFolderItStartsTheProgramsOfTheSuiteAroundIt)
 TEST_F(Launcher, AMissingProgramGivesAMessageNamingItAndThePathTriedAndNothingElse)
 {
     QFile::remove(inSuite("Brenna/Brenna"));
-    Trigger(*m_window, "BrennaBtn");
+    trigger("BrennaBtn");
     EXPECT_TRUE(m_starter.starts.empty());
     ASSERT_EQ(m_messages.messages().size(), 1u);
     const window::Message shown = m_messages.last();
@@ -184,7 +166,7 @@ TEST_F(Launcher, AMissingProgramGivesAMessageNamingItAndThePathTriedAndNothingEl
     } refusing;
     const auto window = m_suite.launcher(&refusing);
     m_messages.clear();
-    Trigger(*window, "mi_Heatwise");
+    trigger("mi_Heatwise", window.get());
     ASSERT_EQ(m_messages.messages().size(), 1u);
     EXPECT_EQ(m_messages.last().text,
         "Heatwise could not be started from " + QDir::toNativeSeparators(inSuite("Heatwise/Heatwise")) + ".");
@@ -193,13 +175,14 @@ TEST_F(Launcher, AMissingProgramGivesAMessageNamingItAndThePathTriedAndNothingEl
 TEST_F(Launcher, WithoutTheOutsideProgramItsButtonAndItemAreDisabledAndSaySo)
 {
     const auto window = m_suite.launcher(&m_starter, false);
-    auto* button = window->findChild<QPushButton*>("SITBtn");
-    auto* item = window->findChild<QAction*>("mi_SIT");
-    EXPECT_FALSE(button->isEnabled());
-    EXPECT_FALSE(item->isEnabled());
-    EXPECT_TRUE(button->toolTip().contains("SIT is not installed"));
-    EXPECT_EQ(item->toolTip(), button->toolTip());
-    EXPECT_TRUE(window->findChild<QPushButton*>("SITDescBtn")->isEnabled());
+    const test::WindowDriver without(window.get());
+    const auto& button = without.get<QPushButton>("SITBtn");
+    auto& item = without.get<QAction>("mi_SIT");
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_FALSE(item.isEnabled());
+    EXPECT_TRUE(button.toolTip().contains("SIT is not installed"));
+    EXPECT_EQ(item.toolTip(), button.toolTip());
+    EXPECT_TRUE(without.get<QPushButton>("SITDescBtn").isEnabled());
 }
 
 TEST_F(Launcher, DescriptionOfOneProgramThenAnotherLeavesExactlyItsMemoVisible)
@@ -208,32 +191,31 @@ TEST_F(Launcher, DescriptionOfOneProgramThenAnotherLeavesExactlyItsMemoVisible)
         { "ElectrolytesDescBtn", "ElectrolytesMemo" }, { "ProteonDescBtn", "AcidBaseMemo" },
         { "HeatwiseDescBtn", "TempMemo" }, { "BrennaDescBtn", "O2SolubilityMemo" }, { "WelkinDescBtn", "GasesMemo" },
         { "SpeciesDescBtn", "SpeciesMemo" }, { "MLTitnDescBtn", "MLTitnMemo" } };
-    auto* panel = m_window->findChild<QWidget*>("Description_Panel");
+    auto* panel = find<QWidget>("Description_Panel");
     for (const auto& [button, memo] : buttons) {
         SCOPED_TRACE(button);
-        Trigger(*m_window, button);
+        trigger(button);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(VisibleMemos(*m_window), QStringList { memo });
-        EXPECT_EQ(m_window->findChild<QPlainTextEdit*>(memo)->toPlainText(), DescriptionLines(memo).join('\n'));
+        EXPECT_EQ(find<QPlainTextEdit>(memo)->toPlainText(), DescriptionLines(memo).join('\n'));
     }
-    EXPECT_EQ(panel->geometry(), m_window->findChild<QWidget*>("Panel2")->geometry());
-    EXPECT_EQ(m_window->findChild<QPlainTextEdit*>("SITMemo")->toPlainText().section('\n', 0, 0),
+    EXPECT_EQ(panel->geometry(), find<QWidget>("Panel2")->geometry());
+    EXPECT_EQ(find<QPlainTextEdit>("SITMemo")->toPlainText().section('\n', 0, 0),
         "To correct stabilitry constants for changes in ionic strength");
-    EXPECT_EQ(
-        m_window->findChild<QPlainTextEdit*>("TempMemo")->toPlainText().section('\n', 2, 2), "   Van't Hoff equation");
-    Trigger(*m_window, "DescCloseBtn");
+    EXPECT_EQ(find<QPlainTextEdit>("TempMemo")->toPlainText().section('\n', 2, 2), "   Van't Hoff equation");
+    trigger("DescCloseBtn");
     EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(Launcher, AboutShowsTheContributorsInPlaceOfADescriptionUntilClose)
 {
-    auto* about = m_window->findChild<QWidget*>("AboutPanel");
-    Trigger(*m_window, "BrennaDescBtn");
-    Trigger(*m_window, "mi_about");
+    auto* about = find<QWidget>("AboutPanel");
+    trigger("BrennaDescBtn");
+    trigger("mi_about");
     EXPECT_TRUE(about->isVisible());
-    EXPECT_FALSE(m_window->findChild<QWidget*>("Description_Panel")->isVisible());
-    EXPECT_TRUE(m_window->findChild<QPlainTextEdit*>("AboutMemo")->toPlainText().contains("Veltrane developers"));
-    Trigger(*m_window, "AboutCloseBtn");
+    EXPECT_FALSE(find<QWidget>("Description_Panel")->isVisible());
+    EXPECT_TRUE(find<QPlainTextEdit>("AboutMemo")->toPlainText().contains("Veltrane developers"));
+    trigger("AboutCloseBtn");
     EXPECT_FALSE(about->isVisible());
 }
 
@@ -253,57 +235,81 @@ TEST_F(Launcher, EachFeedbackButtonShowsItsPageUnderItsHeadingUntilOk)
     TForm1& feedback = m_window->feedbackWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        Trigger(*m_window, c.button);
+        trigger(c.button);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&feedback));
         EXPECT_EQ(feedback.windowTitle(), "Feedback");
         EXPECT_EQ(feedback.size(), QSize(593, 340));
-        auto* browser = feedback.findChild<QTextBrowser*>("WebBrowser1");
+        const test::WindowDriver page(&feedback);
+        auto* browser = page.find<QTextBrowser>("WebBrowser1");
         EXPECT_EQ(browser->source().toString(), c.page);
         EXPECT_TRUE(browser->toPlainText().contains(c.mentions));
         EXPECT_TRUE(browser->toPlainText().contains("issue tracker"));
-        EXPECT_TRUE(feedback.findChild<QLabel*>(c.heading)->isVisible());
-        EXPECT_FALSE(feedback.findChild<QLabel*>(c.hidden)->isVisible());
-        Trigger(feedback, "Button1");
+        EXPECT_TRUE(page.get<QLabel>(c.heading).isVisible());
+        EXPECT_FALSE(page.get<QLabel>(c.hidden).isVisible());
+        trigger("Button1", &feedback);
         EXPECT_FALSE(feedback.isVisible());
     }
-    EXPECT_EQ(feedback.findChild<QLabel*>("Label1")->text(), "Electrolyte's Physical Properties");
-    EXPECT_EQ(feedback.findChild<QLabel*>("Label2")->text(), "Water Physical Properties");
+    const test::WindowDriver page(&feedback);
+    EXPECT_EQ(page.get<QLabel>("Label1").text(), "Electrolyte's Physical Properties");
+    EXPECT_EQ(page.get<QLabel>("Label2").text(), "Water Physical Properties");
 }
 
 TEST_F(Launcher, AHelpItemOpensThePageBesideTheProgramOrSaysItIsMissing)
 {
-    Trigger(*m_window, "mi_helpMLTitn");
+    trigger("mi_helpMLTitn");
     EXPECT_TRUE(m_starter.documents.empty());
     ASSERT_EQ(m_messages.messages().size(), 1u);
     EXPECT_EQ(m_messages.last().text,
-        "The help page of MLTitn was not found: "
-            + QDir::toNativeSeparators(inSuite("Species/data/help/gradus.html")));
+        "The help page of MLTitn was not found: " + QDir::toNativeSeparators(inSuite("Species/data/help/gradus.html")));
 
-    m_suite.start().mkpath("Brenna/data/help");
-    QFile page(inSuite("Brenna/data/help/brenna.html"));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
-    Trigger(*m_window, "mi_helpBrenna");
+    WritePage(inSuite("Brenna/data/help/brenna.html"), "Brenna");
+    trigger("mi_helpBrenna");
     EXPECT_EQ(m_starter.documents, std::vector<QString> { inSuite("Brenna/data/help/brenna.html") });
     EXPECT_EQ(m_messages.messages().size(), 1u);
-    // Getting started, a separator and the seven programs' pages.
-    EXPECT_EQ(m_window->findChild<QMenu*>("mi_help")->actions().size(), 9);
+    // "&Contents" (F1), a separator and the seven programs' pages; the About
+    // panel has its own item on the menu bar.
+    QStringList items;
+    for (const QAction* action : find<QMenu>("HelpMenu")->actions())
+        items << action->text();
+    EXPECT_EQ(items,
+        QStringList({ "&Contents", "", "Electrolytes", "Acid-Base", "Temp.effects", "O2 Solub.", "Other gases",
+            "Species", "MLTitn" }));
+    EXPECT_EQ(find<QAction>("HelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_FALSE(has<QAction>("HelpAbout"));
 
-    // "Getting started" opens the launcher's own page.
-    Trigger(*m_window, "mi_helpStart");
+    // "&Contents" opens the launcher's own page.
+    trigger("HelpContents");
     EXPECT_EQ(m_messages.messages().size(), 2u);
     EXPECT_TRUE(m_messages.last().text.startsWith("The help page of the suite was not found: "));
-    m_suite.start().mkpath("Atrium/data/help");
-    QFile start(inSuite("Atrium/data/help/atrium.html"));
-    ASSERT_TRUE(start.open(QIODevice::WriteOnly));
-    start.close();
-    Trigger(*m_window, "mi_helpStart");
+    WritePage(inSuite("Atrium/data/help/atrium.html"), "Atrium");
+    trigger("HelpContents");
     EXPECT_EQ(m_starter.documents.back(), inSuite("Atrium/data/help/atrium.html"));
+    EXPECT_FALSE(has<QTextBrowser>("HelpViewer"));
+}
+
+TEST_F(Launcher, WithoutABrowserF1AndTheHelpItemsShowThePagesInTheLaunchersOwnViewer)
+{
+    m_starter.opens = false;
+    WritePage(inSuite("Atrium/data/help/atrium.html"), "Getting started with the suite");
+    WritePage(inSuite("Brenna/data/help/brenna.html"), "Oxygen in water");
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_F1);
+    QCoreApplication::processEvents();
+    auto& viewer = get<QTextBrowser>("HelpViewer");
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.source(), QUrl::fromLocalFile(inSuite("Atrium/data/help/atrium.html")));
+    EXPECT_TRUE(viewer.toPlainText().contains("Getting started with the suite"));
+    trigger("mi_helpBrenna");
+    EXPECT_EQ(viewer.source(), QUrl::fromLocalFile(inSuite("Brenna/data/help/brenna.html")));
+    EXPECT_TRUE(viewer.toPlainText().contains("Oxygen in water"));
+    EXPECT_EQ(m_starter.documents.size(), 2u); // the desktop was asked first
+    EXPECT_TRUE(m_messages.messages().empty());
 }
 
 TEST_F(Launcher, CalculatorStartsTheDesktopsCalculatorOrSaysNoneIsThere)
 {
-    Trigger(*m_window, "mi_calculator");
+    trigger("mi_calculator");
     if (m_starter.starts.empty()) {
         ASSERT_EQ(m_messages.messages().size(), 1u);
         EXPECT_EQ(m_messages.last().text, window::NoProgramFoundText("calculator", window::CalculatorPrograms()));
@@ -317,48 +323,51 @@ TEST_F(Launcher, CalculatorStartsTheDesktopsCalculatorOrSaysNoneIsThere)
 TEST_F(Launcher, StopHoldsTheFramesUntilActivate)
 {
     DynamicDisplay& display = m_window->display();
-    Trigger(*m_window, "mi_fast");
-    QTRY_VERIFY_WITH_TIMEOUT(display.frameCount() > 0, 3000);
-    auto* stop = m_window->findChild<QAction*>("mi_stop");
+    trigger("mi_fast");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display.frameCount() > 0; }, 3000));
+    auto* stop = find<QAction>("mi_stop");
     stop->trigger();
     EXPECT_EQ(stop->text(), "&Activate");
+    // Frames are drawn by the timer alone: stopped, it draws none.
     const long frames = display.frameCount();
-    QTest::qWait(400);
+    EXPECT_FALSE(display.timer()->isActive());
+    QCoreApplication::processEvents();
     EXPECT_EQ(display.frameCount(), frames);
     stop->trigger();
     EXPECT_EQ(stop->text(), "&Stop");
-    QTRY_VERIFY_WITH_TIMEOUT(display.frameCount() > frames, 3000);
+    EXPECT_TRUE(display.timer()->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display.frameCount() > frames; }, 3000));
 }
 
 TEST_F(Launcher, ChoosingTheCurrentStyleAgainRebuildsNothing)
 {
     DynamicDisplay& display = m_window->display();
-    QTRY_VERIFY_WITH_TIMEOUT(display.listBuildCount() > 0, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display.listBuildCount() > 0; }, 3000));
     const int builds = display.listBuildCount();
-    Trigger(*m_window, "mi_spaceFilling");
+    trigger("mi_spaceFilling");
     EXPECT_EQ(display.listBuildCount(), builds);
-    Trigger(*m_window, "mi_ballStick");
+    trigger("mi_ballStick");
     EXPECT_EQ(display.listBuildCount(), builds + 1);
-    Trigger(*m_window, "mi_ballStick");
+    trigger("mi_ballStick");
     EXPECT_EQ(display.listBuildCount(), builds + 1);
-    EXPECT_TRUE(m_window->findChild<QAction*>("mi_ballStick")->isChecked());
-    EXPECT_FALSE(m_window->findChild<QAction*>("mi_spaceFilling")->isChecked());
+    EXPECT_TRUE(find<QAction>("mi_ballStick")->isChecked());
+    EXPECT_FALSE(find<QAction>("mi_spaceFilling")->isChecked());
 }
 
 TEST_F(Launcher, TheSpeedItemsSetTheTimerInterval)
 {
     const std::pair<const char*, int> speeds[] = { { "mi_slow", 700 }, { "mi_fast", 80 }, { "mi_medium", 150 } };
     for (const auto& [item, interval] : speeds) {
-        Trigger(*m_window, item);
+        trigger(item);
         EXPECT_EQ(m_window->display().timer()->interval(), interval) << item;
-        EXPECT_TRUE(m_window->findChild<QAction*>(item)->isChecked()) << item;
+        EXPECT_TRUE(find<QAction>(item)->isChecked()) << item;
     }
 }
 
 TEST_F(Launcher, TheCaptionStripTakesTheColourOfTheHydrogenDisplay)
 {
-    auto* caption = m_window->findChild<QLabel*>("CaptionPanel");
-    auto* item = m_window->findChild<QAction*>("mi_hDisplay");
+    auto* caption = find<QLabel>("CaptionPanel");
+    auto* item = find<QAction>("mi_hDisplay");
     EXPECT_EQ(caption->palette().color(QPalette::Window), QColor(Qt::cyan));
     item->trigger();
     EXPECT_EQ(item->text(), "H display 1");

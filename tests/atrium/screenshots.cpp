@@ -1,10 +1,8 @@
 // Pictures of the launcher (program atrium_screenshots): both model styles
 // with both hydrogen displays, the description panel of each program, the
-// About panel and both feedback pages.
-#include <QAction>
-#include <QPushButton>
-#include <QTest>
-#include <gtest/gtest.h>
+// About panel, both feedback pages and the help page in the launcher's own viewer.
+#include <QDir>
+#include <QFile>
 
 #include "atrium/launcher_test_support.h"
 #include "atrium/window/feedback_window.h"
@@ -16,21 +14,7 @@ namespace {
 
 using screenshots::Shoot;
 
-class LauncherPictures : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_window = m_suite.launcher(&m_starter);
-        m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    void trigger(const char* name) { m_window->findChild<QAction*>(name)->trigger(); }
-    void click(const char* name) { m_window->findChild<QPushButton*>(name)->click(); }
-
-    testing::StubSuite m_suite;
-    testing::RecordingStarter m_starter;
-    std::unique_ptr<TAtrilaunchFm> m_window;
-};
+using LauncherPictures = testing::LauncherTest;
 
 TEST_F(LauncherPictures, BothStylesWithBothHydrogenDisplays)
 {
@@ -56,7 +40,7 @@ TEST_F(LauncherPictures, DescriptionOfEachProgramAndAbout)
 {
     trigger("mi_stop");
     for (const char* key : { "SIT", "Electrolytes", "Proteon", "Heatwise", "Brenna", "Welkin", "Species", "MLTitn" }) {
-        click((std::string(key) + "DescBtn").c_str());
+        trigger(QString(key) + "DescBtn");
         Shoot(*m_window, QStringLiteral("description_") + key);
     }
     trigger("mi_about");
@@ -65,10 +49,21 @@ TEST_F(LauncherPictures, DescriptionOfEachProgramAndAbout)
 
 TEST_F(LauncherPictures, BothFeedbackPages)
 {
-    click("ElectrolyteInfoBtn");
+    trigger("ElectrolyteInfoBtn");
     Shoot(m_window->feedbackWindow(), "feedback_electrolytes");
-    click("WaterInfoBtn");
+    trigger("WaterInfoBtn");
     Shoot(m_window->feedbackWindow(), "feedback_water");
+}
+
+TEST_F(LauncherPictures, HelpPageInTheLaunchersOwnViewerWithoutABrowser)
+{
+    m_starter.opens = false;
+    QDir().mkpath(inSuite("Atrium/data/help"));
+    for (const char* file : { "atrium.html", "veltrane.css" })
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(VELTRANE_SOURCE_DIR "/data/help/") + file, inSuite("Atrium/data/help/") + file));
+    trigger("HelpContents");
+    Shoot(get<QWidget>("HelpViewer"), "help_viewer");
 }
 
 TEST_F(LauncherPictures, WithoutTheOutsideProgram)

@@ -118,6 +118,7 @@ TAtrilaunchFm::TAtrilaunchFm(LauncherSetup setup, QWidget* parent)
     buildDescriptionPanel(*central);
     buildAboutPanel(*central);
     m_feedback = new TForm1(this);
+    m_program = new window::ProgramWindow(*this, { "Atrium", kCaption, ContributorsText() });
     buildMenus();
 
     setFixedSize(kWidth, kHeight);
@@ -130,55 +131,52 @@ void TAtrilaunchFm::buildMenus()
 {
     QMenuBar& bar = *menuBar();
     bar.setObjectName("MainMenu1");
+    // Commands of the menu bar itself, between its menus.
+    auto command = [this, &bar](const QString& name, const QString& caption, const std::function<void()>& run) {
+        QAction* action = bar.addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, run);
+    };
 
-    QAction* exit = bar.addAction("E&xit    ");
-    exit->setObjectName("mi_exit");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    command("mi_exit", "E&xit    ", [this] { close(); });
+    bar.addMenu(window::MakeDynamicDisplayMenu(*m_display, this));
 
-    QMenu* dynamic = window::MakeDynamicDisplayMenu(*m_display, this);
-    bar.addMenu(dynamic);
-
-    QMenu* programs = bar.addMenu("&Programs     ");
-    programs->setObjectName("mi_programs");
-    programs->setToolTipsVisible(true);
+    window::MenuEntry programs { "mi_programs", "&Programs     " };
     for (const std::string& key : ProgramMenuOrder()) {
         const SuiteProgram& program = *FindSuiteProgram(key);
-        QAction* item = programs->addAction(window::ToQString(program.menuItem));
-        item->setObjectName(QStringLiteral("mi_") + window::ToQString(key));
-        connect(item, &QAction::triggered, this, [this, key] { startProgram(key); });
-        if (program.outside && !sitInstalled()) {
-            item->setEnabled(false);
-            item->setToolTip(SitNotInstalledText());
-        }
+        window::MenuEntry item { "mi_" + window::ToQString(key), window::ToQString(program.menuItem),
+            [this, key] { startProgram(key); } };
+        if (program.outside)
+            item.enabled = [this] { return sitInstalled(); };
+        programs.items.push_back(std::move(item));
     }
+    QMenu* programMenu = m_program->buildMenus(bar, { programs }).front();
+    programMenu->setToolTipsVisible(true);
+    for (const SuiteProgram& program : ProgramTable())
+        if (program.outside && !sitInstalled())
+            programMenu->findChild<QAction*>("mi_" + window::ToQString(program.key))->setToolTip(SitNotInstalledText());
 
-    QAction* calculator = bar.addAction("Calculator");
-    calculator->setObjectName("mi_calculator");
-    connect(calculator, &QAction::triggered, this, [this] { startCalculator(); });
-
-    QAction* about = bar.addAction("&About   ");
-    about->setObjectName("mi_about");
-    connect(about, &QAction::triggered, this, [this] {
+    command("mi_calculator", "Calculator", [this] { startCalculator(); });
+    command("mi_about", "&About   ", [this] {
         m_descriptionPanel->hide();
         m_aboutPanel->show();
         m_aboutPanel->raise();
     });
 
-    QMenu* help = bar.addMenu("Help");
-    help->setObjectName("mi_help");
-    QAction* start = help->addAction(QStringLiteral("Getting started"));
-    start->setObjectName(QStringLiteral("mi_helpStart"));
-    start->setShortcut(QKeySequence::HelpContents);
-    connect(start, &QAction::triggered, this, [this] { openGettingStarted(); });
-    help->addSeparator();
+    // Help: the launcher's own page (F1), then the page of each program. The
+    // About panel has its item on the menu bar.
+    window::MenuEntry help = m_program->helpMenu();
+    std::erase_if(help.items, [](const window::MenuEntry& e) { return e.name == "HelpAbout"; });
+    help.items.front().command = [this] { openGettingStarted(); };
+    help.items.push_back({});
     for (const SuiteProgram& program : ProgramTable()) {
         if (program.helpItem.empty())
             continue;
-        QAction* item = help->addAction(window::ToQString(program.helpItem));
-        item->setObjectName(QStringLiteral("mi_help") + window::ToQString(program.key));
         const std::string key = program.key;
-        connect(item, &QAction::triggered, this, [this, key] { openHelpPage(key); });
+        help.items.push_back({ "mi_help" + window::ToQString(key), window::ToQString(program.helpItem),
+            [this, key] { openHelpPage(key); } });
     }
+    m_program->buildMenus(bar, { help });
 }
 
 QWidget* TAtrilaunchFm::buildProgramPanel()
@@ -474,7 +472,7 @@ bool TAtrilaunchFm::openHelpPage(const std::string& key)
             QStringLiteral("The help page of %1 was not found: %2").arg(name, QDir::toNativeSeparators(page)));
         return false;
     }
-    return m_starter->open(page);
+    return showPage(page);
 }
 
 bool TAtrilaunchFm::openGettingStarted()
@@ -487,11 +485,17 @@ bool TAtrilaunchFm::openGettingStarted()
             continue;
         page = QDir::cleanPath(QDir(folder).filePath(file));
         if (QFileInfo(page).isFile())
-            return m_starter->open(page);
+            return showPage(page);
     }
-    window::ShowInformation(kCaption,
-        QStringLiteral("The help page of the suite was not found: %1").arg(QDir::toNativeSeparators(page)));
+    window::ShowInformation(
+        kCaption, QStringLiteral("The help page of the suite was not found: %1").arg(QDir::toNativeSeparators(page)));
     return false;
+}
+
+bool TAtrilaunchFm::showPage(const QString& page)
+{
+    // The desktop's browser; without one, the launcher's own viewer.
+    return m_starter->open(page) || m_program->showHelpViewer(page) != nullptr;
 }
 
 bool TAtrilaunchFm::startCalculator()

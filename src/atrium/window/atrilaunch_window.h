@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace veltrane::window {
 class DynamicDisplay;
+class ProgramWindow;
 } // namespace veltrane::window
 
 namespace veltrane::atrium {
@@ -37,7 +38,8 @@ public:
     bool startProgram(const std::string& key);
     //! Shows the description panel with the memo of `key` alone.
     void showDescription(const std::string& key);
-    //! Opens the help page of the program of `key`, or says where it will be.
+    //! Opens the help page of the program of `key` (in the desktop's browser,
+    //! else in the launcher's own viewer), or says where it will be.
     bool openHelpPage(const std::string& key);
     //! "Getting started": the launcher's own help page.
     bool openGettingStarted();
@@ -55,6 +57,8 @@ protected:
 
 private:
     void buildMenus();
+    //! Opens a help page in the desktop's browser, else in the launcher's own viewer.
+    bool showPage(const QString& page);
     QWidget* buildProgramPanel();
     QFrame* buildGroupPanel(const QString& name, const QString& caption, const QColor& colour);
     QWidget* buildDisplayPanel();
@@ -70,6 +74,7 @@ private:
     LauncherSetup m_setup;
     std::unique_ptr<ProgramStarter> m_ownStarter;
     ProgramStarter* m_starter = nullptr;
+    window::ProgramWindow* m_program = nullptr;
     window::DynamicDisplay* m_display = nullptr;
     QLabel* m_caption = nullptr;
     QFrame* m_titlePanel = nullptr;

@@ -1,11 +1,12 @@
 #include "atrium/window/program_starter.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-
-#include "common/window/program_window.h"
+#include <QUrl>
 
 namespace veltrane::atrium {
 
@@ -16,7 +17,7 @@ bool ProgramStarter::start(const QString& program, const QString& workingFolder)
 
 bool ProgramStarter::open(const QString& document)
 {
-    return window::OpenDocumentFile(document);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(document).absoluteFilePath()));
 }
 
 QString LauncherSettingsFile()

@@ -12,7 +12,8 @@ public:
     virtual ~ProgramStarter() = default;
     //! Starts `program` detached in `workingFolder`, passing nothing; true when it started.
     virtual bool start(const QString& program, const QString& workingFolder);
-    //! Opens `document` with the desktop's application; true when it opened.
+    //! Opens `document` with the desktop's application; true when it opened
+    //! (false without a word when no application of the desktop opens it).
     virtual bool open(const QString& document);
 };
 
