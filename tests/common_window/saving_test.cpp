@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "qt_print.h"
@@ -31,6 +34,46 @@ QByteArray readAll(const QString& file)
 quint32 u32At(const QByteArray& b, int offset)
 {
     return qFromLittleEndian<quint32>(b.constData() + offset);
+}
+
+// What the picture groups of a rich-text document declare, in order.
+struct DeclaredPicture {
+    QByteArray size; // "\\picw…\\pich…\\picwgoal…\\pichgoal…"
+    QByteArray uid;
+    qint64 tag = 0;
+    QByteArray emf;
+};
+
+std::vector<DeclaredPicture> PicturesOf(const QByteArray& rtf)
+{
+    static const QRegularExpression group(
+        QString::fromLatin1(R"(\{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0)"
+                            R"((\\picw\d+\\pich\d+\\picwgoal\d+\\pichgoal\d+)\\emfblip\\bliptag(-?\d+))"
+                            R"(\{\\\*\\blipuid ([0-9a-f]{32})\}([0-9a-f]*)\})"));
+    std::vector<DeclaredPicture> out;
+    const QString text = QString::fromLatin1(rtf);
+    for (auto it = group.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out.push_back({ m.captured(1).toLatin1(), m.captured(3).toLatin1(), m.captured(2).toLongLong(),
+            QByteArray::fromHex(m.captured(4).toLatin1()) });
+    }
+    return out;
+}
+
+// The size a picture of `pixels` declares: 0.01 mm and twips at 96 pixels per inch.
+QByteArray DeclaredSize(QSize pixels)
+{
+    const auto mm100 = [](int px) { return QByteArray::number(std::lround(px * 2540.0 / 96)); };
+    return "\\picw" + mm100(pixels.width()) + "\\pich" + mm100(pixels.height()) + "\\picwgoal"
+        + QByteArray::number(pixels.width() * 15) + "\\pichgoal" + QByteArray::number(pixels.height() * 15);
+}
+
+// The id of a picture: the MD5 digest of its metafile, and its first four bytes as a signed number.
+void ExpectIdOf(const DeclaredPicture& picture)
+{
+    const QByteArray digest = QCryptographicHash::hash(picture.emf, QCryptographicHash::Md5);
+    EXPECT_EQ(picture.uid, digest.toHex());
+    EXPECT_EQ(picture.tag, static_cast<qint32>(picture.uid.left(8).toUInt(nullptr, 16)));
 }
 
 class Saving : public ::testing::Test {
@@ -253,22 +296,75 @@ TEST_F(Saving, SaveAllAsDocumentEmbedsAMetafile)
     EXPECT_EQ(depth, 0);
     EXPECT_FALSE(rtf.contains(kEmfPlaceholder));
     EXPECT_TRUE(rtf.contains("Pure water\\par\r\n\\tab \\tab 0.00\\tab 1\\tab 2\\tab \\par"));
-    const QByteArray opening = "{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0"
-                               "\\picw10033\\pich10049\\picwgoal5688\\pichgoal5697\\emfblip\\bliptag-560444540"
-                               "{\\*\\blipuid de984b8458b996c258ebcdcac4251526}";
-    const int at = rtf.indexOf(opening);
-    ASSERT_GE(at, 0);
-    const int hexStart = at + opening.size();
-    const int hexEnd = rtf.indexOf('}', hexStart);
-    const QByteArray emf = QByteArray::fromHex(rtf.mid(hexStart, hexEnd - hexStart));
+    const std::vector<DeclaredPicture> pictures = PicturesOf(rtf);
+    ASSERT_EQ(pictures.size(), 1u);
+    const QByteArray& emf = pictures[0].emf;
     ASSERT_GT(emf.size(), 108);
-    EXPECT_EQ(rtf.mid(hexStart, 8), "01000000"); // lower-case hex, header record first
+    EXPECT_TRUE(rtf.contains("}01000000")); // lower-case hex, header record first
     EXPECT_EQ(u32At(emf, 40), kEmfSignature);
     EXPECT_EQ(u32At(emf, 48), static_cast<quint32>(emf.size()));
-    EXPECT_EQ(u32At(emf, 108 + 84), static_cast<quint32>(m_chart.width() - 2));
-    EXPECT_EQ(u32At(emf, 108 + 88), static_cast<quint32>(m_chart.height() - 3));
+    // the chart's drawing surface without its frame, declared at its own size
+    const QSize surface(m_chart.width() - 2, m_chart.height() - 3);
+    EXPECT_EQ(u32At(emf, 108 + 84), static_cast<quint32>(surface.width()));
+    EXPECT_EQ(u32At(emf, 108 + 88), static_cast<quint32>(surface.height()));
+    EXPECT_EQ(pictures[0].size, DeclaredSize(surface));
+    ExpectIdOf(pictures[0]);
     // nothing is left behind beside the document
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "report.rtf" });
+}
+
+TEST(RichTextPictures, SizeInHundredthsOfMillimetresAndTwips)
+{
+    const std::pair<QSize, QByteArray> cases[] = {
+        { QSize(895, 628), "\\picw23680\\pich16616\\picwgoal13425\\pichgoal9420" },
+        { QSize(418, 297), "\\picw11060\\pich7858\\picwgoal6270\\pichgoal4455" },
+        { QSize(1, 1), "\\picw26\\pich26\\picwgoal15\\pichgoal15" },
+    };
+    for (const auto& [pixels, size] : cases) {
+        SCOPED_TRACE(pixels.width());
+        QImage image(pixels, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QByteArray emf = EmfFromImage(image);
+        EXPECT_EQ(MetafilePixels(emf), pixels);
+        const std::vector<DeclaredPicture> pictures = PicturesOf(PictureGroup(emf));
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0].size, size);
+        EXPECT_EQ(pictures[0].emf, emf);
+        ExpectIdOf(pictures[0]);
+    }
+    EXPECT_EQ(MetafilePixels(QByteArray()), QSize(0, 0));
+}
+
+// A document with two charts (as Heatwise writes its fit and residual charts):
+// each picture declares its own size and has its own id.
+TEST(RichTextPictures, TwoChartsOfDifferentSizesHaveTheirOwnSizeAndId)
+{
+    ChartView fit("ChartFit"), residuals("ChartResiduals");
+    fit.resize(895, 628);
+    residuals.resize(420, 300);
+    fit.addLine("lg K", Qt::blue)->append({ QPointF(273, -14.9), QPointF(298, -14.0), QPointF(373, -12.3) });
+    residuals.addPoints("residuals", Qt::red)->append({ QPointF(273, 0.01), QPointF(298, -0.02), QPointF(373, 0.0) });
+    fit.rescale();
+    residuals.rescale();
+    QByteArray rtf = RichTextDocument("Fit\r\nemfChart1\r\nResiduals\r\nemfChart2");
+    std::vector<QSize> sizes;
+    for (const auto& [placeholder, chart] :
+        { std::pair { "emfChart1", &fit }, std::pair { "emfChart2", &residuals } }) {
+        const QImage picture = ChartPicture(*chart);
+        sizes.push_back(picture.size());
+        rtf.replace(placeholder, PictureGroup(EmfFromImage(picture)));
+    }
+    EXPECT_EQ(sizes, (std::vector<QSize> { QSize(895, 628), QSize(420, 300) }));
+    const std::vector<DeclaredPicture> pictures = PicturesOf(rtf);
+    ASSERT_EQ(pictures.size(), 2u);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(MetafilePixels(pictures[i].emf), sizes[i]);
+        EXPECT_EQ(pictures[i].size, DeclaredSize(sizes[i]));
+        ExpectIdOf(pictures[i]);
+    }
+    EXPECT_NE(pictures[0].uid, pictures[1].uid);
+    EXPECT_NE(pictures[0].tag, pictures[1].tag);
 }
 
 TEST_F(Saving, SaveAllAsFilesRunsBothCommands)

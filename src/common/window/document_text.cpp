@@ -1,5 +1,9 @@
 #include "common/window/document_text.h"
 
+#include <QCryptographicHash>
+#include <QtEndian>
+#include <cmath>
+
 namespace veltrane::window {
 
 QString TablePrefix(SavingMode mode)
@@ -70,20 +74,35 @@ QByteArray RichTextDocument(const QString& text)
     return rtf;
 }
 
+QSize MetafilePixels(const QByteArray& emf)
+{
+    // EMR_HEADER: type 1, size, then the bounds (left, top, right, bottom; inclusive).
+    if (emf.size() < 24 || qFromLittleEndian<quint32>(emf.constData()) != 1)
+        return QSize(0, 0);
+    const auto at = [&](int offset) { return qFromLittleEndian<qint32>(emf.constData() + offset); };
+    return { at(16) - at(8) + 1, at(20) - at(12) + 1 };
+}
+
 QByteArray PictureGroup(const QByteArray& emf)
 {
-    return QByteArray("{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0"
-                      "\\picw10033\\pich10049\\picwgoal5688\\pichgoal5697\\emfblip\\bliptag-560444540"
-                      "{\\*\\blipuid de984b8458b996c258ebcdcac4251526}")
-        + emf.toHex() + "}";
+    const QSize pixels = MetafilePixels(emf);
+    const auto hundredthsOfMm
+        = [](int px) { return QByteArray::number(std::lround(px * 2540.0 / kPicturePixelsPerInch)); };
+    const auto twips = [](int px) { return QByteArray::number(std::lround(px * 1440.0 / kPicturePixelsPerInch)); };
+    const QByteArray digest = QCryptographicHash::hash(emf, QCryptographicHash::Md5);
+    const qint32 tag = qFromBigEndian<qint32>(digest.constData());
+    return "{\\pict\\picscalex100\\picscaley100\\piccropl0\\piccropr0\\piccropt0\\piccropb0\\picw"
+        + hundredthsOfMm(pixels.width()) + "\\pich" + hundredthsOfMm(pixels.height()) + "\\picwgoal"
+        + twips(pixels.width()) + "\\pichgoal" + twips(pixels.height()) + "\\emfblip\\bliptag" + QByteArray::number(tag)
+        + "{\\*\\blipuid " + digest.toHex() + "}" + emf.toHex() + "}";
 }
 
 QByteArray DocumentWithPicture(const QString& tableText, const QByteArray& emf)
 {
     QByteArray rtf = RichTextDocument(DocumentText(tableText));
-    const int at = rtf.indexOf(kEmfPlaceholder);
+    const qsizetype at = rtf.indexOf(kEmfPlaceholder);
     if (at >= 0)
-        rtf.replace(at, static_cast<int>(qstrlen(kEmfPlaceholder)), PictureGroup(emf));
+        rtf.replace(at, static_cast<qsizetype>(qstrlen(kEmfPlaceholder)), PictureGroup(emf));
     return rtf;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -37,8 +38,19 @@ QString DocumentText(const QString& tableText);
 //! character written as RTF escapes).
 QByteArray RichTextDocument(const QString& text);
 
-//! The picture group that replaces the placeholder: the fixed group opening,
-//! every metafile byte as two lower-case hex digits, and the closing brace.
+//! The pixels per inch at which a document shows a picture (the screen's usual 96).
+inline constexpr int kPicturePixelsPerInch = 96;
+
+//! The width and height in pixels that the header of `emf` declares (its
+//! inclusive bounds); an empty size when `emf` holds no metafile header.
+QSize MetafilePixels(const QByteArray& emf);
+
+//! The picture group that replaces the placeholder. It declares the metafile's
+//! own size, its pixels at kPicturePixelsPerInch: \picw and \pich in 0.01 mm,
+//! \picwgoal and \pichgoal in twips; and its identity, the MD5 digest of the
+//! metafile, as \blipuid (32 hex digits) and, from its first four bytes, as
+//! \bliptag. Every metafile byte follows as two lower-case hex digits, then the
+//! closing brace.
 QByteArray PictureGroup(const QByteArray& emf);
 
 //! The document with its first placeholder replaced by the picture group.
