@@ -4,6 +4,7 @@
 // 120 dpi of a larger screen setting).
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 
 #include "species/window/main_window_test_support.h"
@@ -13,14 +14,19 @@
 namespace veltrane::species::testing {
 namespace {
 
+// Chooses the item `text` of a graph window's menu bar or of one of its menus.
 void TriggerMenu(QMainWindow& window, const QString& text)
 {
-    for (QAction* action : window.menuBar()->actions())
-        if (action->text() == text) {
-            action->trigger();
+    QList<QAction*> actions = window.menuBar()->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions[i]->menu())
+            actions += actions[i]->menu()->actions();
+        if (actions[i]->text() == text) {
+            actions[i]->trigger();
             QCoreApplication::processEvents();
             return;
         }
+    }
     ADD_FAILURE() << "no menu " << text.toStdString();
 }
 
@@ -82,6 +88,8 @@ TEST_P(ClippingTest, EveryWindowAndPanelShowsItsWholeTexts)
     expectNothingClipped(*percent, "copy panel");
     TriggerMenu(*percent, "to &Printer");
     expectNothingClipped(*percent, "print panel");
+    TriggerMenu(*percent, "&Zoom graphs");
+    expectNothingClipped(*percent, "zoom panel");
     TriggerMenu(*percent, "&Lg Graphs");
     auto* lg = qobject_cast<QMainWindow*>(window->graphWindows().lgWindow());
     ASSERT_NE(lg, nullptr);
@@ -94,6 +102,21 @@ TEST_P(ClippingTest, EveryWindowAndPanelShowsItsWholeTexts)
     expectNothingClipped(window->calculData(), "percentages");
     window->otherData().showPlaced();
     expectNothingClipped(window->otherData(), "additional data");
+
+    // The lg S graph of a system with a solid.
+    lg->close();
+    window->graphWindows().percentageWindow()->close();
+    open("copper_hydroxide.spc");
+    click("CalcpH");
+    click("pHRangeBtn");
+    ASSERT_TRUE(window->calculated());
+    click("ShowGraphs");
+    TriggerMenu(*percent, "&Lg Graphs");
+    TriggerMenu(*lg, "Lg &S Graph");
+    auto* lgS = qobject_cast<QMainWindow*>(window->graphWindows().lgSWindow());
+    ASSERT_NE(lgS, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lgS));
+    expectNothingClipped(*lgS, "lg S graph");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, ClippingTest, ::testing::Values(1.0, 1.25));
