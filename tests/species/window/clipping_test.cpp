@@ -4,31 +4,14 @@
 // 120 dpi of a larger screen setting).
 
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 
+#include "species/window/graph_test_host.h"
 #include "species/window/main_window_test_support.h"
 #include "species/window/other_data.h"
 #include "species/window/result_text_window.h"
 
 namespace veltrane::species::testing {
 namespace {
-
-// Chooses the item `text` of a graph window's menu bar or of one of its menus.
-void TriggerMenu(QMainWindow& window, const QString& text)
-{
-    QList<QAction*> actions = window.menuBar()->actions();
-    for (qsizetype i = 0; i < actions.size(); ++i) {
-        if (actions[i]->menu())
-            actions += actions[i]->menu()->actions();
-        if (actions[i]->text() == text) {
-            actions[i]->trigger();
-            QCoreApplication::processEvents();
-            return;
-        }
-    }
-    ADD_FAILURE() << "no menu " << text.toStdString();
-}
 
 class ClippingTest : public MainWindowTest, public ::testing::WithParamInterface<double> {
 protected:
@@ -82,15 +65,15 @@ TEST_P(ClippingTest, EveryWindowAndPanelShowsItsWholeTexts)
     ASSERT_NE(percent, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(percent));
     expectNothingClipped(*percent, "percentage graphs");
-    TriggerMenu(*percent, "&Edit Betas etc.");
+    ChooseMenuItem(*percent, "&Edit Betas etc.");
     expectNothingClipped(*percent, "sensitivity panel");
-    TriggerMenu(*percent, "to &Clipboard");
+    ChooseMenuItem(*percent, "to &Clipboard");
     expectNothingClipped(*percent, "copy panel");
-    TriggerMenu(*percent, "to &Printer");
+    ChooseMenuItem(*percent, "to &Printer");
     expectNothingClipped(*percent, "print panel");
-    TriggerMenu(*percent, "&Zoom graphs");
+    ChooseMenuItem(*percent, "&Zoom graphs");
     expectNothingClipped(*percent, "zoom panel");
-    TriggerMenu(*percent, "&Lg Graphs");
+    ChooseMenuItem(*percent, "&Lg Graphs");
     auto* lg = qobject_cast<QMainWindow*>(window->graphWindows().lgWindow());
     ASSERT_NE(lg, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lg));
@@ -111,8 +94,8 @@ TEST_P(ClippingTest, EveryWindowAndPanelShowsItsWholeTexts)
     click("pHRangeBtn");
     ASSERT_TRUE(window->calculated());
     click("ShowGraphs");
-    TriggerMenu(*percent, "&Lg Graphs");
-    TriggerMenu(*lg, "Lg &S Graph");
+    ChooseMenuItem(*percent, "&Lg Graphs");
+    ChooseMenuItem(*lg, "Lg &S Graph");
     auto* lgS = qobject_cast<QMainWindow*>(window->graphWindows().lgSWindow());
     ASSERT_NE(lgS, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(lgS));

@@ -21,23 +21,6 @@ namespace {
 
 using screenshots::Shoot;
 
-void trigger(QMainWindow& window, const QString& text)
-{
-    for (QAction* a : window.menuBar()->actions()) {
-        if (a->text() == text) {
-            a->trigger();
-            return;
-        }
-        if (a->menu())
-            for (QAction* inner : a->menu()->actions())
-                if (inner->text() == text) {
-                    inner->trigger();
-                    return;
-                }
-    }
-    FAIL() << "no menu item " << text.toStdString();
-}
-
 TEST(GraphScreenshots, PercentageLgAndLgSWindows)
 {
     {
@@ -48,16 +31,16 @@ TEST(GraphScreenshots, PercentageLgAndLgSWindows)
         windows->showPercentageGraphs();
         percent->pieSlider()->setValue(121);
         Shoot(*percent, "species_percentage");
-        trigger(*percent, "&Edit Betas etc.");
+        ChooseMenuItem(*percent, "&Edit Betas etc.");
         percent->sensitivityPanel()->betaSlider()->setValue(70);
         Shoot(*percent, "species_percentage_sensitivity");
-        trigger(*percent, "Show &Pie Legend");
-        trigger(*percent, "to &Printer");
+        ChooseMenuItem(*percent, "Show &Pie Legend");
+        ChooseMenuItem(*percent, "to &Printer");
         Shoot(*percent, "species_percentage_pie_legend_print");
         windows->showLgGraphs();
         auto* lg = static_cast<TLgGraphs*>(windows->lgWindow());
         Shoot(*lg, "species_lg");
-        trigger(*lg, "Lg &S Graph");
+        ChooseMenuItem(*lg, "Lg &S Graph");
         Shoot(*windows->lgSWindow(), "species_lgs");
     }
     {
@@ -67,10 +50,10 @@ TEST(GraphScreenshots, PercentageLgAndLgSWindows)
         auto* percent = static_cast<TNewGraphs*>(windows->percentageWindow());
         windows->showPercentageGraphs();
         percent->pieSlider()->setValue(81);
-        trigger(*percent, "Show &Pie Legend");
-        trigger(*percent, "to &Clipboard");
+        ChooseMenuItem(*percent, "Show &Pie Legend");
+        ChooseMenuItem(*percent, "to &Clipboard");
         Shoot(*percent, "species_percentage_edta_pie_legend_copy");
-        trigger(*percent, "Show &3D");
+        ChooseMenuItem(*percent, "Show &3D");
         Shoot(*percent, "species_percentage_edta_3d");
         windows->showLgGraphs();
         Shoot(*windows->lgWindow(), "species_lg_edta");
@@ -81,9 +64,9 @@ TEST(GraphScreenshots, PercentageLgAndLgSWindows)
         auto windows = SpeciesGraphWindows::create(host);
         auto* percent = static_cast<TNewGraphs*>(windows->percentageWindow());
         windows->showPercentageGraphs();
-        trigger(*percent, "&Edit Betas etc.");
+        ChooseMenuItem(*percent, "&Edit Betas etc.");
         Shoot(*percent, "species_percentage_largest");
-        trigger(*percent, "Show &Pie Legend");
+        ChooseMenuItem(*percent, "Show &Pie Legend");
         percent->pieSlider()->setValue(141);
         Shoot(*percent, "species_percentage_largest_pie_legend");
     }

@@ -1,11 +1,19 @@
 #pragma once
 // A stand-in for the main window: it holds a system read from an example file,
-// runs real sweeps on it and keeps what the graph windows asked of it.
+// runs real sweeps on it and keeps what the graph windows asked of it; the
+// menu items of the graph windows found by their text.
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/window_driver.h"
 
 #include "species/model/spc_file.h"
 #include "species/model/speciation_sweep.h"
@@ -61,6 +69,27 @@ public:
     int mainWindowShown = 0;
     int reruns = 0;
 };
+
+//! The item `text` of a window's menu bar or of one of its menus; a missing
+//! one fails the test cleanly.
+inline QAction* MenuItem(QMainWindow& window, const QString& text)
+{
+    QList<QAction*> actions = window.menuBar()->actions();
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        if (actions[i]->text() == text)
+            return actions[i];
+        if (actions[i]->menu())
+            actions += actions[i]->menu()->actions();
+    }
+    throw veltrane::test::MissingControl("no menu item \"" + text.toStdString() + "\"");
+}
+
+//! Chooses that item.
+inline void ChooseMenuItem(QMainWindow& window, const QString& text)
+{
+    MenuItem(window, text)->trigger();
+    QCoreApplication::processEvents();
+}
 
 inline SweepSettings PHSweep(int points = 201)
 {

@@ -46,28 +46,6 @@
 namespace veltrane::species::testing {
 namespace {
 
-QAction* findAction(QMainWindow& window, const QString& text)
-{
-    std::function<QAction*(const QList<QAction*>&)> search = [&](const QList<QAction*>& actions) -> QAction* {
-        for (QAction* a : actions) {
-            if (a->text() == text)
-                return a;
-            if (a->menu())
-                if (QAction* inner = search(a->menu()->actions()))
-                    return inner;
-        }
-        return nullptr;
-    };
-    return search(window.menuBar()->actions());
-}
-
-QAction* action(QMainWindow& window, const QString& text)
-{
-    QAction* a = findAction(window, text);
-    EXPECT_NE(a, nullptr) << "no menu item " << text.toStdString();
-    return a;
-}
-
 QStringList seriesNames(const GraphWindow& window)
 {
     QStringList names;
@@ -158,7 +136,7 @@ TEST(PercentageGraphs, CurvesAxesAndKeyOfAPHSweep)
     EXPECT_FALSE(w.percent->chart()->legendVisible());
     EXPECT_TRUE(w.percent->unconvergedNote()->text().isEmpty());
 
-    action(*w.percent, "&Numerical Values")->trigger();
+    MenuItem(*w.percent, "&Numerical Values")->trigger();
     ASSERT_EQ(host.numericalViews.size(), 1U);
     EXPECT_EQ(host.numericalViews[0], View::Percent);
 }
@@ -242,7 +220,7 @@ TEST(PercentageGraphs, PieSliderShowsOnePoint)
     }
     // Many species with the pie legend: the pie grows to list them all.
     EXPECT_EQ(w.percent->pieChart()->height(), 150);
-    action(*w.percent, "Show &Pie Legend")->trigger();
+    MenuItem(*w.percent, "Show &Pie Legend")->trigger();
     EXPECT_TRUE(w.percent->pieChart()->legendVisible());
     EXPECT_GE(w.percent->pieChart()->height(), 14 * host.results.complexes + 10);
     // The legend names them now; the slices keep their percentages.
@@ -258,7 +236,7 @@ TEST(LgGraphs, ZeroConcentrationsAtMinus99AndLgSWithSolids)
     ASSERT_EQ(host.results.solids, 1);
     Windows w(host);
     w.all->showPercentageGraphs();
-    action(*w.percent, "&Lg Graphs")->trigger();
+    MenuItem(*w.percent, "&Lg Graphs")->trigger();
     EXPECT_FALSE(w.percent->isVisible());
     ASSERT_TRUE(w.lg->isVisible());
     EXPECT_EQ(w.lg->windowTitle(), "Lg Conc. Graphs");
@@ -279,18 +257,18 @@ TEST(LgGraphs, ZeroConcentrationsAtMinus99AndLgSWithSolids)
     const QList<QPointF> free = pointsOf(*w.lg, "Free copper(II)");
     EXPECT_DOUBLE_EQ(free[50].y(), std::log10(host.results.freeConcentration(50, 0)));
     EXPECT_EQ(w.lg->curveList()->item(w.lg->curveList()->count() - 1)->text(), "All");
-    EXPECT_TRUE(action(*w.lg, "Lg &S Graph")->isEnabled());
+    EXPECT_TRUE(MenuItem(*w.lg, "Lg &S Graph")->isEnabled());
     EXPECT_TRUE(w.lg->keyShown());
     EXPECT_EQ(w.lg->key()->significantTexts().back(), "lg S");
     // "Show Legend": the chart's full legend in place of the key, and back.
-    action(*w.lg, "Show &Legend")->trigger();
+    MenuItem(*w.lg, "Show &Legend")->trigger();
     EXPECT_FALSE(w.lg->keyShown());
     EXPECT_TRUE(w.lg->chart()->legendVisible());
-    action(*w.lg, "Show &Legend")->trigger();
+    MenuItem(*w.lg, "Show &Legend")->trigger();
     EXPECT_TRUE(w.lg->keyShown());
     EXPECT_FALSE(w.lg->chart()->legendVisible());
 
-    action(*w.lg, "&Numerical Values")->trigger();
+    MenuItem(*w.lg, "&Numerical Values")->trigger();
     ASSERT_EQ(host.numericalViews.size(), 1U);
     EXPECT_EQ(host.numericalViews[0], View::Lg);
 }
@@ -302,7 +280,7 @@ TEST(LgSGraph, TextListRedCurveAndAxisRule)
     Windows w(host);
     w.all->showPercentageGraphs();
     w.all->showLgGraphs();
-    action(*w.lg, "Lg &S Graph")->trigger();
+    MenuItem(*w.lg, "Lg &S Graph")->trigger();
     ASSERT_TRUE(w.lgS->isVisible());
     EXPECT_FALSE(w.lg->isVisible());
     EXPECT_EQ(w.lgS->windowTitle(), "lg S Graphs (lg total reactant in solution)");
@@ -330,7 +308,7 @@ TEST(LgSGraph, TextListRedCurveAndAxisRule)
     w.lg->close();
     EXPECT_TRUE(w.percent->isVisible());
     EXPECT_EQ(host.mainWindowShown, 0);
-    action(*w.percent, "E&xit  ")->trigger();
+    MenuItem(*w.percent, "E&xit  ")->trigger();
     EXPECT_FALSE(w.percent->isVisible());
     EXPECT_EQ(host.mainWindowShown, 1);
 }
@@ -357,11 +335,11 @@ TEST(GraphMenus, AvailabilityFollowsTheSweep)
         ASSERT_TRUE(host.calculate(c.settings));
         Windows w(host);
         w.all->showPercentageGraphs();
-        EXPECT_EQ(action(*w.percent, "&Lg Graphs")->isEnabled(), c.lgGraphs);
-        EXPECT_EQ(action(*w.percent, "&Edit Betas etc.")->isEnabled(), c.editBetas);
+        EXPECT_EQ(MenuItem(*w.percent, "&Lg Graphs")->isEnabled(), c.lgGraphs);
+        EXPECT_EQ(MenuItem(*w.percent, "&Edit Betas etc.")->isEnabled(), c.editBetas);
         if (c.lgGraphs) {
             w.all->showLgGraphs();
-            EXPECT_EQ(action(*w.lg, "Lg &S Graph")->isEnabled(), c.lgS);
+            EXPECT_EQ(MenuItem(*w.lg, "Lg &S Graph")->isEnabled(), c.lgS);
         } else {
             w.all->showLgGraphs();
             EXPECT_FALSE(w.lg->isVisible());
@@ -373,7 +351,7 @@ TEST(GraphMenus, AvailabilityFollowsTheSweep)
     ASSERT_TRUE(host.calculate(PHSweep()));
     Windows w(host);
     w.all->showLgGraphs();
-    EXPECT_FALSE(action(*w.lg, "Lg &S Graph")->isEnabled());
+    EXPECT_FALSE(MenuItem(*w.lg, "Lg &S Graph")->isEnabled());
     EXPECT_FALSE(seriesNames(*w.lg).contains("lg S"));
 }
 
@@ -407,7 +385,7 @@ TEST(SensitivityPanel, LgBetaSliderChangesCurvesAndPosition50RestoresThem)
     SensitivityPanel* panel = w.percent->sensitivityPanel();
     ASSERT_EQ(panel->objectName(), "ChangeK");
     EXPECT_FALSE(panel->isVisible());
-    action(*w.percent, "&Edit Betas etc.")->trigger();
+    MenuItem(*w.percent, "&Edit Betas etc.")->trigger();
     ASSERT_TRUE(panel->isVisible());
     const QString list = panel->list()->toPlainText();
     EXPECT_TRUE(list.startsWith("Reactants:\n1  phos    1.00000 mM\nlg Beta values:\n")) << list.toStdString();
@@ -445,7 +423,7 @@ TEST(SensitivityPanel, TotalSliderOnPHSweepsOnly)
     ASSERT_TRUE(host.calculate(PHSweep()));
     Windows w(host);
     w.all->showPercentageGraphs();
-    action(*w.percent, "&Edit Betas etc.")->trigger();
+    MenuItem(*w.percent, "&Edit Betas etc.")->trigger();
     SensitivityPanel* panel = w.percent->sensitivityPanel();
     ASSERT_TRUE(panel->totalSlider()->isVisibleTo(panel));
     EXPECT_EQ(panel->totalSpin()->maximum(), 2);
@@ -463,7 +441,7 @@ TEST(SensitivityPanel, TotalSliderOnPHSweepsOnly)
     ASSERT_TRUE(pxHost.calculate(PXSweep(1, 0)));
     Windows px(pxHost);
     px.all->showPercentageGraphs();
-    action(*px.percent, "&Edit Betas etc.")->trigger();
+    MenuItem(*px.percent, "&Edit Betas etc.")->trigger();
     EXPECT_FALSE(px.percent->sensitivityPanel()->totalSlider()->isVisibleTo(px.percent->sensitivityPanel()));
     EXPECT_TRUE(px.percent->sensitivityPanel()->betaSlider()->isVisibleTo(px.percent->sensitivityPanel()));
 }
@@ -475,7 +453,7 @@ TEST(SensitivityPanel, KsoSliderWithSolidsAndMovingThePanel)
     Windows w(host);
     w.all->showPercentageGraphs();
     const int narrow = w.percent->width();
-    action(*w.percent, "&Edit Betas etc.")->trigger();
+    MenuItem(*w.percent, "&Edit Betas etc.")->trigger();
     SensitivityPanel* panel = w.percent->sensitivityPanel();
     ASSERT_TRUE(panel->ksoSlider()->isVisibleTo(panel));
     EXPECT_TRUE(panel->list()->toPlainText().contains("lg *Kso values:"));
@@ -499,7 +477,7 @@ TEST(SensitivityPanel, KsoSliderWithSolidsAndMovingThePanel)
     EXPECT_FALSE(panel->isVisible());
     // The window gives back the room it took for the panel.
     EXPECT_EQ(w.percent->width(), narrow);
-    action(*w.percent, "&Edit Betas etc.")->trigger();
+    MenuItem(*w.percent, "&Edit Betas etc.")->trigger();
     EXPECT_EQ(w.percent->width(), wide);
 }
 
@@ -509,7 +487,7 @@ TEST(SensitivityPanel, EachSliderStepOnTheLargestSystemRedrawsAndPosition50Resto
     ASSERT_TRUE(host.calculate(PHSweep()));
     Windows w(host);
     w.all->showPercentageGraphs();
-    action(*w.percent, "&Edit Betas etc.")->trigger();
+    MenuItem(*w.percent, "&Edit Betas etc.")->trigger();
     SensitivityPanel* panel = w.percent->sensitivityPanel();
     // The 15th constant forms a complex of metal 1, the reactant the window shows.
     panel->betaSpin()->setValue(15);
@@ -542,7 +520,7 @@ TEST(GraphCopy, LegendAsAskedAndRestored)
     w.all->showPercentageGraphs();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.percent));
     ASSERT_FALSE(w.percent->chart()->legendVisible());
-    action(*w.percent, "to &Clipboard")->trigger();
+    MenuItem(*w.percent, "to &Clipboard")->trigger();
     GraphCopyPanel* panel = w.percent->copyPanel();
     ASSERT_TRUE(panel->isVisible());
     auto* legend = panel->findChild<QCheckBox*>("CopyLegend");
@@ -603,7 +581,7 @@ TEST(GraphPrint, IntoADraggedRectangleToPdf)
     ASSERT_TRUE(host.calculate(PHSweep()));
     Windows w(host);
     w.all->showPercentageGraphs();
-    action(*w.percent, "to &Printer")->trigger();
+    MenuItem(*w.percent, "to &Printer")->trigger();
     GraphPrintPanel* panel = w.percent->printPanel();
     ASSERT_TRUE(panel->isVisible());
     auto* print = panel->findChild<QPushButton*>("PrintGraphs");
@@ -625,7 +603,7 @@ TEST(GraphPrint, IntoADraggedRectangleToPdf)
     EXPECT_FALSE(panel->isVisible());
 
     // Cancelled printer dialog: nothing printed, the panel stays.
-    action(*w.percent, "to &Printer")->trigger();
+    MenuItem(*w.percent, "to &Printer")->trigger();
     dialogs.setPrintAccepted(false);
     print->click();
     EXPECT_EQ(dialogs.printedFiles().size(), 1U);
@@ -653,7 +631,7 @@ TEST(GraphPrint, LegendForOutputNamesEveryCurveWhole)
     w.all->showPercentageGraphs();
     for (GraphWindow* graph : { static_cast<GraphWindow*>(w.percent), static_cast<GraphWindow*>(w.lg) }) {
         if (graph == w.lg)
-            action(*w.percent, "&Lg Graphs")->trigger();
+            MenuItem(*w.percent, "&Lg Graphs")->trigger();
         QApplication::processEvents();
         LegendForOutput legend(*graph->chart(), true);
         const QStringList drawn = DrawnLegendTexts(*graph->chart());
@@ -700,7 +678,7 @@ TEST(GraphFile, PercentageGraphSavedAsPng)
     Windows w(host);
     w.all->showPercentageGraphs();
     dialogs.queueFileName("percent.png");
-    action(*w.percent, "to &File")->trigger();
+    MenuItem(*w.percent, "to &File")->trigger();
     EXPECT_TRUE(dialogs.fileDialogs().back().filter.contains("*.svg"));
     const QImage saved(folder.filePath("percent.png"), "PNG");
     EXPECT_EQ(saved.size(), w.percent->chart()->size());
@@ -716,7 +694,7 @@ TEST(GraphPrint, AFailedPrintSaysSo)
     ASSERT_TRUE(host.calculate(PHSweep()));
     Windows w(host);
     w.all->showLgGraphs();
-    action(*w.lg, "to &Printer")->trigger();
+    MenuItem(*w.lg, "to &Printer")->trigger();
     GraphPrintPanel* panel = w.lg->printPanel();
     panel->page()->setRectangle(QRect(0, 0, 170, 120));
     EXPECT_FALSE(panel->print());
@@ -740,14 +718,14 @@ TEST(GraphDisplay, BackgroundColourSwitchesKeyAndLegend)
     for (const Case& c : { Case { QColor(255, 255, 200), false }, Case { Qt::black, true }, Case { Qt::white, true },
              Case { QColor(0, 128, 128), false } }) {
         dialogs.setColor(c.colour);
-        action(*w.percent, "&Background Colour")->trigger();
+        MenuItem(*w.percent, "&Background Colour")->trigger();
         EXPECT_EQ(w.percent->backgroundColour(), c.colour);
         EXPECT_EQ(w.percent->keyShown(), c.key);
         EXPECT_EQ(w.percent->chart()->legendVisible(), !c.key);
     }
     // A cancelled colour dialog changes nothing.
     dialogs.setColor(std::nullopt);
-    action(*w.percent, "&Background Colour")->trigger();
+    MenuItem(*w.percent, "&Background Colour")->trigger();
     EXPECT_EQ(w.percent->backgroundColour(), QColor(0, 128, 128));
 }
 
@@ -758,7 +736,7 @@ TEST(GraphDisplay, ThreeDViewAndZoomInstructions)
     Windows w(host);
     w.all->showPercentageGraphs();
     const int plain = w.percent->chart()->seriesCount();
-    QAction* threeD = action(*w.percent, "Show &3D");
+    QAction* threeD = MenuItem(*w.percent, "Show &3D");
     threeD->trigger();
     EXPECT_TRUE(w.percent->threeD());
     EXPECT_EQ(w.percent->chart()->seriesCount(), plain + static_cast<int>(w.percent->curveSeries().size()));
@@ -768,7 +746,7 @@ TEST(GraphDisplay, ThreeDViewAndZoomInstructions)
     EXPECT_EQ(w.percent->chart()->seriesCount(), plain);
 
     EXPECT_FALSE(w.percent->zoomPanel()->isVisible());
-    action(*w.percent, "&Zoom graphs")->trigger();
+    MenuItem(*w.percent, "&Zoom graphs")->trigger();
     EXPECT_TRUE(w.percent->zoomPanel()->isVisible());
     const QString text = w.percent->zoomPanel()->findChild<QLabel*>("ZoomInstructions")->text();
     EXPECT_TRUE(text.contains("right mouse button"));

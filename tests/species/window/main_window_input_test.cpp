@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "species/model/speciation_sweep.h"
+#include "species/window/graph_test_host.h"
 #include "species/window/main_window_test_support.h"
 
 namespace veltrane::species::testing {
@@ -266,13 +267,7 @@ TEST_F(InputCellTest, TheSensitivityPanelKeepsThePercentageWindowOnTheScreen)
     auto* percent = qobject_cast<QMainWindow*>(window->graphWindows().percentageWindow());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(percent));
     const int before = percent->width();
-    QAction* editBetas = nullptr;
-    for (QAction* a : percent->menuBar()->actions())
-        if (a->text() == "&Edit Betas etc.")
-            editBetas = a;
-    ASSERT_NE(editBetas, nullptr);
-    editBetas->trigger();
-    QCoreApplication::processEvents();
+    ChooseMenuItem(*percent, "&Edit Betas etc.");
     EXPECT_LE(percent->frameGeometry().width(), percent->screen()->availableGeometry().width());
     for (QAbstractButton* b : percent->findChildren<QAbstractButton*>())
         if (b->text() == "Cancel" && b->isVisible())
