@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "common/window/help_viewer.h"
 #include "common/window/messages.h"
 #include "common/window/save_session.h"
 #include "common/window/surface_window.h"
@@ -358,9 +359,9 @@ bool ProgramWindow::showHelp()
 
 QWidget* ProgramWindow::showHelpViewer(const QString& page)
 {
-    auto* viewer = m_window.findChild<QTextBrowser*>(QStringLiteral("HelpViewer"));
+    auto* viewer = m_window.findChild<HelpViewer*>(QStringLiteral("HelpViewer"));
     if (!viewer) {
-        viewer = new QTextBrowser(&m_window);
+        viewer = new HelpViewer(&m_window);
         viewer->setObjectName(QStringLiteral("HelpViewer"));
         viewer->setWindowFlag(Qt::Window);
         viewer->setWindowTitle(m_info.caption + QStringLiteral(" - Help"));
