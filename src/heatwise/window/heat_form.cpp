@@ -18,12 +18,14 @@
 #include <QVBoxLayout>
 
 #include "common/window/chart_view.h"
-#include "common/window/key_filter.h"
 #include "common/window/messages.h"
+#include "common/window/number_field.h"
 #include "common/window/string_grid.h"
 #include "common/window/surface_window.h"
+#include "common/window/tab_controls.h"
 #include "common/window/widgets.h"
 #include "heatwise/window/equation_pictures.h"
+#include "heatwise/window/parameter_field.h"
 #include "heatwise/window/progress_window.h"
 #include "veltrane/version.h"
 
@@ -48,8 +50,8 @@ const char* const kHelp
     = "\"Calculate thermodynamic parameters\": choose an equation and the weighting, open or type a data text "
       "(T in K, lg K and its error on each line; lines with < or > are comments), press \"  Calculate\". "
       "\"Transfer data\" takes the fitted parameters to \"Calculate equilibrium constants\", which predicts "
-      "lg K over a range of temperatures. The help page will be shipped as data/help/heatwise.html beside "
-      "the program.";
+      "lg K over a range of temperatures. The full help is the page data/help/heatwise.html beside the "
+      "program.";
 
 // A radio group: buttons named `name`_0, `name`_1, … in a framed group.
 QButtonGroup* RadioGroup(QWidget& frame, const QString& name, const QStringList& texts, int checked,
@@ -109,7 +111,7 @@ THeatForm::THeatForm(QWidget* parent)
     m_progress = new TItterationsForm(this);
     m_calc.counter.setMonitor(m_progress);
     setUpDataDocument();
-    buildMenu();
+    buildMenus();
     m_tabs->setCurrentIndex(0);
     rg_modelClick();
     m_label13->setText("Used  RI method and  Weighted MLS");
@@ -451,17 +453,34 @@ QWidget* THeatForm::buildPredictPage()
     grid->addWidget(transfer, 0, 0, 1, 4);
     grid->addWidget(MakeLabel("value", inputs), 1, 1, Qt::AlignCenter);
     grid->addWidget(MakeLabel(QString::fromUtf8("σ"), inputs), 1, 2, Qt::AlignCenter);
-    const char* labels[] = { "lg K298", "ΔH°, kJ/mol", "ΔS°, J/(mol·K)", "ΔCp°, J/(mol·K)", "dΔCp°/dT", "d²ΔCp°/dT²" };
-    const char* valueNames[] = { "ed1", "ed2", "Ed3", "Ed4", "Ed5", "Ed6" };
+    // Each parameter by its label, with the name of its uncertainty.
+    struct ParameterBox {
+        const char* label;
+        const char* unit;
+        const char* value;
+        const char* sigmaLabel;
+    };
+    const ParameterBox boxes[] = {
+        { "lg K298", "", "ed1", "σ(lg K298)" },
+        { "ΔH°", "kJ/mol", "ed2", "σ(ΔH°)" },
+        { "ΔS°", "J/(mol·K)", "Ed3", "σ(ΔS°)" },
+        { "ΔCp°", "J/(mol·K)", "Ed4", "σ(ΔCp°)" },
+        { "dΔCp°/dT", "", "Ed5", "σ(dΔCp°/dT)" },
+        { "d²ΔCp°/dT²", "", "Ed6", "σ(d²ΔCp°/dT²)" },
+    };
     const char* radioNames[] = { "rb_2DeltaH", "rb_2DeltaS", "rb_2DeltaCp", "rb_2dDeltaCpdT", "rb_2d2DeltaCpdT" };
     for (int i = 0; i < 6; ++i) {
-        grid->addWidget(MakeLabel(QString::fromUtf8(labels[i]), inputs), i + 2, 0);
-        m_values[i] = MakeLineEdit(valueNames[i], {}, inputs);
-        m_sigmas[i] = MakeLineEdit("ErEd" + QString::number(i + 1), {}, inputs);
+        const ParameterBox& b = boxes[i];
+        const QString unit = QString::fromUtf8(b.unit);
+        const QString label = QString::fromUtf8(b.label) + (unit.isEmpty() ? QString() : ", " + unit);
+        grid->addWidget(MakeLabel(label, inputs), i + 2, 0);
+        // A parameter may have either sign; an uncertainty is never negative.
+        m_values[i] = new ParameterField(b.value,
+            NumberRule { .label = QString::fromUtf8(b.label), .unit = unit, .negativeAllowed = true }, inputs);
+        m_sigmas[i] = new ParameterField(
+            "ErEd" + QString::number(i + 1), NumberRule { .label = QString::fromUtf8(b.sigmaLabel), .unit = unit }, inputs);
         m_values[i]->setMaximumWidth(ResultBoxWidth(*m_values[i]));
         m_sigmas[i]->setMaximumWidth(ResultBoxWidth(*m_sigmas[i]));
-        InstallNumericFilter(*m_values[i], true);
-        InstallNumericFilter(*m_sigmas[i], true);
         grid->addWidget(m_values[i], i + 2, 1);
         grid->addWidget(m_sigmas[i], i + 2, 2);
         connect(m_values[i], &QLineEdit::textChanged, this, [this] { predictionInputChanged(); });
@@ -484,17 +503,18 @@ QWidget* THeatForm::buildPredictPage()
     auto* range = MakeGroup("Temperature range", page, "GroupBox5");
     auto* rangeLayout = new QGridLayout(range);
     rangeLayout->setContentsMargins(4, 2, 4, 4);
-    m_tBeg = MakeLineEdit("TBeg", "273", range);
-    m_tEnd = MakeLineEdit("TEnd", "373", range);
-    InstallNumericFilter(*m_tBeg, true);
-    InstallNumericFilter(*m_tEnd, true);
+    // The rules follow the units chosen (setTemperatureRules).
+    m_tBeg = MakeRangeEdit("TBeg", "273", NumberRule {}, range);
+    m_tEnd = MakeRangeEdit("TEnd", "373", NumberRule {}, range);
     rangeLayout->addWidget(m_tBeg, 0, 0);
     rangeLayout->addWidget(MakeLabel(QString::fromUtf8("–"), range), 0, 1);
     rangeLayout->addWidget(m_tEnd, 0, 2);
+    rangeLayout->setColumnStretch(3, 1); // the two ends side by side
     auto* unitsFrame = MakeGroup("Units", range, "TempUnitsFrame");
     m_tempUnits
         = RadioGroup(*unitsFrame, "TempUnitsRadioGroup", { "K", QString::fromUtf8("°C") }, 0, QBoxLayout::LeftToRight);
-    rangeLayout->addWidget(unitsFrame, 1, 0, 1, 3);
+    rangeLayout->addWidget(unitsFrame, 1, 0, 1, 4);
+    setTemperatureRules();
     left->addWidget(range);
 
     auto* rangeFrame = MakeGroup("Range", page, "RangeFrame");
@@ -512,8 +532,14 @@ QWidget* THeatForm::buildPredictPage()
     m_points->setEditable(true);
     for (int n = 5; n <= 60; n += 5)
         m_points->addItem(QString::number(n));
+    // The number typed is used as typed: no completion from the list, and
+    // Enter does not add it to the list.
+    m_pointsField = new NumberField("cb_points", "10",
+        NumberRule { .label = "Number of points", .wholeNumber = true, .min = 0.0, .max = double(kMaxPredictionPoints) }, m_points);
+    m_points->setLineEdit(m_pointsField);
+    m_points->setCompleter(nullptr);
+    m_points->setInsertPolicy(QComboBox::NoInsert);
     m_points->setCurrentText("10");
-    InstallNumericFilter(*m_points->lineEdit(), false);
     pointsRow->addWidget(m_points);
     left->addLayout(pointsRow);
 
@@ -578,12 +604,13 @@ QWidget* THeatForm::buildPredictPage()
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { predictionInputChanged(); });
     connect(m_tempUnits, &QButtonGroup::idClicked, this, [this](int id) {
         m_label232->setText(id == 1 ? QString::fromUtf8("T, °C") : QString::fromUtf8("T, °K"));
+        setTemperatureRules();
         predictionInputChanged();
     });
     return page;
 }
 
-void THeatForm::buildMenu()
+void THeatForm::buildMenus()
 {
     QMenuBar& bar = *menuBar();
     // The data text is the window's document: New, Open and Save work on it,
@@ -596,13 +623,20 @@ void THeatForm::buildMenu()
     commands.print = [this] { Print1Click(); };
     commands.exit = [this] { close(); };
     m_program.addFileMenu(bar, "&File", commands);
-    QMenu* tools = m_program.addMenu(bar, "Tools1", "&Tools");
-    m_program.addAction(*tools, "Notepad1", "&Notepad", [this] { m_program.startTextEditor(); });
-    m_program.addAction(*tools, "Calculator1", "&Calculator", [this] { m_program.startCalculator(); });
-    QMenu* help = m_program.addMenu(bar, "Help1", "&Help");
-    m_program.addAction(
-        *help, "Help2", "&Help", [this] { m_program.showHelp(); }, QKeySequence::HelpContents);
-    m_program.addAction(*help, "About1", "&About program", [this] { About1Click(); });
+    // "&About program" answers in the box titled "About program".
+    MenuEntry help = m_program.helpMenu("&About program");
+    for (MenuEntry& item : help.items)
+        if (item.name == "HelpAbout")
+            item.command = [this] { About1Click(); };
+    m_program.buildMenus(bar,
+        {
+            { "Tools1", "&Tools", {}, {}, {},
+                {
+                    { "Notepad1", "&Notepad", [this] { m_program.startTextEditor(); } },
+                    { "Calculator1", "&Calculator", [this] { m_program.startCalculator(); } },
+                } },
+            help,
+        });
 }
 
 void THeatForm::About1Click()

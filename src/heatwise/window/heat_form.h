@@ -31,6 +31,7 @@ class QWidget;
 
 namespace veltrane::window {
 class ChartView;
+class NumberField;
 class Tfrm_3DG;
 } // namespace veltrane::window
 
@@ -38,6 +39,7 @@ namespace veltrane::heatwise {
 
 class EquationWindow;
 class ModelComparisonDialog;
+class ParameterField;
 
 //! Fixes both axes of `chart` to its data with a margin of 4 %, so that the
 //! markers at the ends are drawn whole (no data: the axes follow the data).
@@ -116,7 +118,7 @@ private:
     QWidget* buildTitlePage();
     QWidget* buildFitPage();
     QWidget* buildPredictPage();
-    void buildMenu();
+    void buildMenus();
     void setUpDataDocument();
     void clearResults();
     void showResults();
@@ -129,6 +131,11 @@ private:
     QString predictionTableText(const CommentAnswer& comment);
     QString predictionDocumentText();
     QLineEdit* box(const QString& name) const;
+    //! Reads the prediction page's boxes into `input`; false (with the message
+    //! naming the refused box) when one holds a text that is no number it accepts.
+    bool readPredictionInput(PredictionInput& input);
+    //! What TBeg and TEnd accept in the chosen units.
+    void setTemperatureRules();
     bool fitPageShown() const;
     //! Reads the data text; empty with the message shown (naming the file, or
     //! "data text") when it is refused or holds fewer than 3 points.
@@ -140,6 +147,7 @@ private:
     bool m_calculated = false;
     bool m_inSurfaceCommand = false; // a bar set by a 3D command does not run it again
     Prediction m_prediction;
+    PredictionInput m_lastInput; // what the last prediction read from the boxes
     int m_lastCase = 0;
     QString m_fileName; // the data file opened last (empty: none)
     CommentAsker m_askComment;
@@ -171,15 +179,16 @@ private:
     window::ChartView* m_statisticsChart = nullptr;
 
     // prediction page
-    std::array<QLineEdit*, 6> m_values {};
-    std::array<QLineEdit*, 6> m_sigmas {};
+    std::array<ParameterField*, 6> m_values {};
+    std::array<ParameterField*, 6> m_sigmas {};
     std::array<QRadioButton*, 5> m_rb2 {}; // rb_2DeltaH … rb_2d2DeltaCpdT
-    QLineEdit* m_tBeg = nullptr;
-    QLineEdit* m_tEnd = nullptr;
+    window::NumberField* m_tBeg = nullptr;
+    window::NumberField* m_tEnd = nullptr;
     QButtonGroup* m_tempUnits = nullptr;
     QButtonGroup* m_rangeGroup = nullptr;
     QButtonGroup* m_confidence = nullptr;
     QComboBox* m_points = nullptr;
+    window::NumberField* m_pointsField = nullptr; // the combo box's edit
     QCheckBox* m_cbRange = nullptr;
     QScrollBar* m_sbRange = nullptr;
     QLabel* m_label35 = nullptr;

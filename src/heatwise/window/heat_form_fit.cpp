@@ -32,6 +32,7 @@
 #include "heatwise/window/equation_pictures.h"
 #include "heatwise/window/heat_form.h"
 #include "heatwise/window/model_comparison_dialog.h"
+#include "heatwise/window/parameter_field.h"
 #include "heatwise/window/progress_window.h"
 
 namespace veltrane::heatwise {

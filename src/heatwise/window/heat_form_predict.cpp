@@ -17,12 +17,13 @@
 #include "common/model/number_parse.h"
 #include "common/window/chart_view.h"
 #include "common/window/messages.h"
+#include "common/window/number_field.h"
 #include "common/window/string_grid.h"
 #include "common/window/surface_window.h"
 #include "common/window/widgets.h"
 #include "heatwise/model/constants.h"
-#include "heatwise/model/transfer.h"
 #include "heatwise/window/heat_form.h"
+#include "heatwise/window/parameter_field.h"
 
 namespace veltrane::heatwise {
 
@@ -159,34 +160,42 @@ void THeatForm::update2Buttons()
     }
 }
 
-void THeatForm::CalculateKvTBtnClick()
+void THeatForm::setTemperatureRules()
 {
-    PredictionTexts texts;
-    for (int i = 0; i < 6; ++i) {
-        texts.values[i] = ToStdString(m_values[i]->text().trimmed());
-        texts.sigmas[i] = ToStdString(m_sigmas[i]->text().trimmed());
-    }
-    PredictionInput input;
-    if (const Status read = ReadPredictionTexts(texts, input); !read) {
-        ShowError("Error", ToQString(read.error()));
-        return;
-    }
-    const auto begin = ParseDouble(ToStdString(m_tBeg->text().trimmed()));
-    const auto end = ParseDouble(ToStdString(m_tEnd->text().trimmed()));
-    const auto points = ParseInteger(ToStdString(m_points->currentText().trimmed()));
-    for (const auto& [ok, name, message] : { std::tuple { begin.ok(), "TBeg", begin.error() },
-             std::tuple { end.ok(), "TEnd", end.error() }, std::tuple { points.ok(), "cb_points", points.error() } }) {
-        if (!ok) {
-            ShowError("Error", QString(name) + ": " + ToQString(message));
-            return;
-        }
-    }
-    input.tBegin = *begin;
-    input.tEnd = *end;
-    input.points = static_cast<int>(std::clamp<long long>(*points, 0, 1000));
+    // Below 250 K the prediction answers "Temperature unrealistic" itself;
+    // the fields refuse only what is no temperature at all.
+    const bool celsius = m_tempUnits->checkedId() == 1;
+    for (const auto& [field, label] : { std::pair { m_tBeg, "Temperature range, from" },
+             std::pair { m_tEnd, "Temperature range, to" } })
+        field->setRule(celsius ? NumberRule { .label = label, .unit = QString::fromUtf8("°C"), .negativeAllowed = true,
+                                     .min = -kKelvinOffset }
+                               : NumberRule { .label = label, .unit = "K" });
+}
+
+bool THeatForm::readPredictionInput(PredictionInput& input)
+{
+    for (int i = 0; i < 6; ++i)
+        if (!m_values[i]->readParameter(input.values[i]))
+            return false;
+    for (int i = 0; i < 6; ++i)
+        if (!m_sigmas[i]->readParameter(input.sigmas[i]))
+            return false;
+    if (!ReadFields({ m_tBeg, m_tEnd, m_pointsField }))
+        return false;
+    input.tBegin = m_tBeg->value();
+    input.tEnd = m_tEnd->value();
+    input.points = static_cast<int>(m_pointsField->value());
     input.celsius = m_tempUnits->checkedId() == 1;
     input.completeRange = m_rangeGroup->checkedId() == 1;
     input.withConfidence = m_confidence->checkedId() == 0;
+    return true;
+}
+
+void THeatForm::CalculateKvTBtnClick()
+{
+    PredictionInput input;
+    if (!readPredictionInput(input))
+        return;
     const auto result = Predict(input);
     if (!result) {
         if (result.error() == "Insufficient data to calculate")
@@ -196,6 +205,7 @@ void THeatForm::CalculateKvTBtnClick()
         return;
     }
     m_prediction = *result;
+    m_lastInput = input;
     m_lastCase = m_prediction.caseNumber;
     ClearCells(*m_tbl);
     SetRowCount(*m_tbl, static_cast<int>(m_prediction.rows.size()) + 1);
@@ -368,13 +378,10 @@ void THeatForm::Make3DGraph(int caseNumber)
     if (chosen < 0 || caseNumber < 1)
         return;
     const int parameter = chosen + 1; // ΔH°, ΔS°, ΔCp°, dΔCp°/dT, d²ΔCp°/dT²
-    PredictionTexts texts;
-    for (int i = 0; i < 6; ++i) {
-        texts.values[i] = ToStdString(m_values[i]->text().trimmed());
-        texts.sigmas[i] = ToStdString(m_sigmas[i]->text().trimmed());
-    }
-    PredictionInput input;
-    if (!ReadPredictionTexts(texts, input) || !input.values[parameter])
+    // The boxes as the last prediction read them: a box changed since has
+    // cleared that prediction, and a refused text never reaches the surface.
+    const PredictionInput& input = m_lastInput;
+    if (!input.values[parameter])
         return;
     const double p = *input.values[parameter];
     const double sigmaP = input.sigmas[parameter].value_or(0.0);
@@ -384,12 +391,8 @@ void THeatForm::Make3DGraph(int caseNumber)
     w.findChild<QScrollBar*>("sb_sy")->setValue(ClampPercent(f0));
     m_inSurfaceCommand = false;
     const double f = w.sy();
-    const auto tb = ParseDouble(ToStdString(m_tBeg->text().trimmed()));
-    const auto te = ParseDouble(ToStdString(m_tEnd->text().trimmed()));
-    if (!tb || !te)
-        return;
-    const double offset = m_tempUnits->checkedId() == 1 ? kKelvinOffset : 0.0;
-    const double t1 = std::min(*tb, *te) + offset, t2 = std::max(*tb, *te) + offset;
+    const double offset = input.celsius ? kKelvinOffset : 0.0;
+    const double t1 = std::min(input.tBegin, input.tEnd) + offset, t2 = std::max(input.tBegin, input.tEnd) + offset;
     const int smoothing = w.findChild<QScrollBar*>("sb_smooth")->value();
     static const char* const titles[]
         = { "Dependence lg K from T, DeltaH", "Dependence lg K from T, DeltaS", "Dependence lg K from T, DeltaCp",

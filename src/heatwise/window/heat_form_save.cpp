@@ -27,6 +27,7 @@
 #include "common/window/widgets.h"
 #include "heatwise/model/report_texts.h"
 #include "heatwise/window/heat_form.h"
+#include "heatwise/window/parameter_field.h"
 
 namespace veltrane::heatwise {
 

@@ -1,91 +1,60 @@
-// No text of Heatwise's windows is cut: every visible label and button of each
-// page, after a fit and a prediction, is at least as wide as its text, at the
-// normal font and at a font 1.25 times as large (the 120 dpi of a larger
-// screen setting, with the program's window 1.25 times as large).
+// No text of Heatwise's windows is cut: every visible label, button, group
+// title, tab caption and table header of each page and panel, after a fit and
+// a prediction, is at least as wide as its text, at the normal font and at a
+// font 1.25 times as large (the 120 dpi of a larger screen setting, with the
+// program's window 1.25 times as large).
 #include "heatwise_test_support.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
-
+#include "common/window/surface_window.h"
+#include "heatwise/window/equation_pictures.h"
+#include "heatwise/window/model_comparison_dialog.h"
 #include "heatwise/window/progress_window.h"
 
 namespace veltrane::heatwise::testing {
 namespace {
 
-// The widest line of a control's text as drawn (mnemonic "&" left out).
-int TextWidth(const QWidget& w, QString text)
-{
-    text.remove(QRegularExpression("&(?!&)"));
-    int widest = 0;
-    for (const QString& line : text.split('\n'))
-        widest = std::max(widest, w.fontMetrics().horizontalAdvance(line));
-    return widest;
-}
-
-// "name: text" of each visible label or button of `top` whose text does not fit.
-QStringList ClippedTexts(QWidget& top)
-{
-    QStringList clipped;
-    for (QLabel* label : top.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
-            continue;
-        const int room
-            = label->contentsRect().width() - 2 * std::max(label->margin(), 0) - std::max(label->indent(), 0);
-        if (TextWidth(*label, label->text()) > room)
-            clipped << label->objectName() + ": " + label->text();
-    }
-    for (QAbstractButton* button : top.findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->text().isEmpty())
-            continue;
-        if (button->width() < button->sizeHint().width()
-            && (qobject_cast<QPushButton*>(button) || qobject_cast<QRadioButton*>(button)
-                || qobject_cast<QCheckBox*>(button)))
-            clipped << button->objectName() + ": " + button->text();
-    }
-    return clipped;
-}
-
 class Clipping : public HeatwiseWindowTest, public ::testing::WithParamInterface<double> {
 protected:
-    static void SetUpTestSuite() { s_font = QApplication::font(); }
-    static void TearDownTestSuite() { QApplication::setFont(s_font); }
+    // The window made again after the font change, at the program's size for that font.
+    Clipping() { makeWindow(QSize(1080, 725) * GetParam()); }
 
-    Clipping()
-    {
-        QFont font = s_font;
-        font.setPointSizeF(s_font.pointSizeF() * GetParam());
-        QApplication::setFont(font);
-        window = std::make_unique<THeatForm>();
-        window->resize(QSize(1080, 725) * GetParam());
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    //! The pages (the 3D windows are the shared surface window's own).
-    void expectNothingClipped(const char* where) { expectNothingClipped(*window->centralWidget(), where); }
     void expectNothingClipped(QWidget& top, const char* where)
     {
         QCoreApplication::processEvents();
-        EXPECT_EQ(ClippedTexts(top).join("; ").toStdString(), "") << where << " at font x" << GetParam();
+        EXPECT_EQ(test::ClippedTexts(top).join("; ").toStdString(), "") << where << " at font x" << GetParam();
     }
 
-    static inline QFont s_font;
+    const double normalSize = QApplication::font().pointSizeF();
+    test::ScaledFont font { GetParam() };
 };
 
-TEST_P(Clipping, EveryPageShowsItsWholeTexts)
+TEST_P(Clipping, EveryPageAndPanelShowsItsWholeTexts)
 {
-    expectNothingClipped("title page");
+    ASSERT_NEAR(window->font().pointSizeF(), normalSize * GetParam(), 0.01);
+    // The pages; the 3D windows are the shared surface window's own.
+    QWidget& pages = *window->centralWidget();
+    expectNothingClipped(pages, "title page");
+    showPage("TabSheet2");
+    expectNothingClipped(pages, "fitting page before a calculation");
     fit(WaterData(), Model::BlandamerRobertsonScott);
-    expectNothingClipped("fitting page, BRS");
+    expectNothingClipped(pages, "fitting page, BRS");
     fit(WaterData(), Model::ExtendedIsobar);
-    expectNothingClipped("fitting page, ExtI");
+    expectNothingClipped(pages, "fitting page, ExtI");
     click("TransferBtn");
     click("rb_2DeltaH");
     click("CalculateKvTBtn");
-    expectNothingClipped("prediction page");
+    expectNothingClipped(pages, "prediction page");
+    window->predictionSurface().hide();
+    showPage("TabSheet2");
+    click("CompareBtn");
+    ASSERT_NE(window->comparisonDialog(), nullptr);
+    expectNothingClipped(*window->comparisonDialog(), "model comparison");
+    window->comparisonDialog()->hide();
+    for (int m = 0; m < kModelCount; ++m) {
+        window->equationWindow().showModel(static_cast<Model>(m));
+        expectNothingClipped(window->equationWindow(), ModelShortName(static_cast<Model>(m)));
+    }
+    window->equationWindow().hide();
     window->progressWindow().start();
     expectNothingClipped(window->progressWindow(), "progress window");
     window->progressWindow().finish();

@@ -17,7 +17,7 @@ class ComparisonWindow : public HeatwiseWindowTest, public ::testing::WithParamI
 TEST_P(ComparisonWindow, TableShowsTheFiguresOfTheTool)
 {
     const Weighting weighting = GetParam();
-    showPage(1);
+    showPage("TabSheet2");
     open(WaterData());
     choose("rg_method", static_cast<int>(weighting));
     click("CompareBtn");
@@ -76,13 +76,32 @@ INSTANTIATE_TEST_SUITE_P(Heatwise, ComparisonWindow, ::testing::Values(Weighting
 
 TEST_F(HeatwiseWindowTest, CompareRefusesBadDataWithAMessage)
 {
-    showPage(1);
+    showPage("TabSheet2");
     open(WaterData());
     find<QTextEdit>("re_file")->setPlainText("273.15 -14.938 0.001\n293.15 x 0.001\n");
     click("CompareBtn");
     EXPECT_EQ(window->comparisonDialog(), nullptr);
     ASSERT_FALSE(recorder.messages().empty());
-    EXPECT_TRUE(messageTexts().join("|").contains("\"x\"")) << messageTexts().join("|").toStdString();
+    const QString messages = test::MessageTexts(recorder).join("|");
+    EXPECT_TRUE(messages.contains("\"x\"")) << messages.toStdString();
+}
+
+TEST_F(HeatwiseWindowTest, CtrlCCopiesABlockOfTheComparisonTable)
+{
+    showPage("TabSheet2");
+    open(WaterData());
+    click("CompareBtn");
+    ASSERT_NE(window->comparisonDialog(), nullptr);
+    QTableWidget& table = window->comparisonDialog()->table();
+    QString expected;
+    for (int row = 1; row <= 3; ++row) {
+        QStringList cells;
+        for (int column = Column::kK; column < Column::kK + 3; ++column)
+            cells << table.item(row, column)->text();
+        expected += cells.join('\t') + '\n';
+    }
+    EXPECT_EQ(test::CopyBlock(table, Column::kK, 1, 3, 3), expected);
+    EXPECT_EQ(expected.count('\n'), 3);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_P(FitPage, ResultBoxesShowTheModelsFiguresForTheWaterData)
         EXPECT_EQ(text(box).toStdString(), BoxText(expected.results, name)) << box.toStdString();
         filled += text(box).isEmpty() ? 0 : 1;
     }
-    EXPECT_GE(filled, 8) << messageTexts().join("|").toStdString();
+    EXPECT_GE(filled, 8) << test::MessageTexts(recorder).join("|").toStdString();
     EXPECT_EQ(find<QLabel>("Label125")->text().toStdString(), expected.results.comparison);
     // Both charts hold one point per data line: 21 temperatures.
     EXPECT_EQ(points("lgKChart", 0), 21);
@@ -132,7 +132,7 @@ TEST_F(FitPageWindow, QTestWithoutDoubtfulDataChangesNothing)
 
 TEST_F(FitPageWindow, ValentinerAndBlandamerNeverShowStatistic)
 {
-    showPage(1);
+    showPage("TabSheet2");
     for (Model m : { Model::Valentiner, Model::BlandamerRobertsonScott }) {
         choose("rg_model", static_cast<int>(m));
         EXPECT_FALSE(find("Bb_stat")->isVisible());
@@ -189,7 +189,7 @@ TEST_F(FitPageWindow, ModelChangeEmptiesBoxesAndCharts)
 
 TEST_F(FitPageWindow, BadDataTextGivesAMessageAndKeepsTheText)
 {
-    showPage(1);
+    showPage("TabSheet2");
     click("CreateNewBtn");
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_TRUE(recorder.last().text.startsWith("Enter data in the format:"));
@@ -212,7 +212,7 @@ TEST_F(FitPageWindow, BadDataTextGivesAMessageAndKeepsTheText)
 
 TEST_F(FitPageWindow, StatisticsGraphNeedsACalculation)
 {
-    showPage(1);
+    showPage("TabSheet2");
     choose("rg_model", 0);
     open(WaterData());
     find("pn_stat")->show();
@@ -258,7 +258,7 @@ TEST_F(FitPageWindow, ProgressQuestionAsksWhetherToGoOn)
 
 TEST_F(FitPageWindow, EquationPictureShowsTheChosenModel)
 {
-    showPage(1);
+    showPage("TabSheet2");
     choose("rg_model", 3);
     click("BitBtn9");
     EXPECT_TRUE(window->equationWindow().isVisible());
@@ -268,7 +268,7 @@ TEST_F(FitPageWindow, EquationPictureShowsTheChosenModel)
 
 TEST_F(FitPageWindow, TheDataTextIsTheWindowsDocument)
 {
-    showPage(1);
+    showPage("TabSheet2");
     const QString copy = folder.filePath("water.txt");
     ASSERT_TRUE(QFile::copy(WaterData(), copy));
     open(copy);

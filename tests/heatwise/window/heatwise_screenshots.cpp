@@ -22,7 +22,7 @@ protected:
 TEST_F(HeatwiseScreenshots, EveryPage)
 {
     shoot("title");
-    showPage(1);
+    showPage("TabSheet2");
     shoot("fit_page");
     fit(WaterData(), Model::ClarkeGlew);
     shoot("fit_clarke_glew");
@@ -42,7 +42,7 @@ TEST_F(HeatwiseScreenshots, EveryPage)
     shoot("predict_page");
     screenshots::Shoot(window->predictionSurface(), "heatwise_3d_prediction");
     window->predictionSurface().hide();
-    showPage(1);
+    showPage("TabSheet2");
     click("Bb_stat");
     screenshots::Shoot(window->statisticsSurface(), "heatwise_3d_statistics");
     window->statisticsSurface().hide();
@@ -50,7 +50,7 @@ TEST_F(HeatwiseScreenshots, EveryPage)
 
 TEST_F(HeatwiseScreenshots, ModelComparison)
 {
-    showPage(1);
+    showPage("TabSheet2");
     open(WaterData());
     click("CompareBtn");
     ASSERT_NE(window->comparisonDialog(), nullptr);

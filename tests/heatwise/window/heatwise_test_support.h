@@ -1,16 +1,10 @@
 #pragma once
-// Drives Heatwise's main window as a user does: the data file opened through
-// the open dialog, models and options chosen, buttons clicked, with every
-// message recorded and every file dialog answered in a temporary folder.
+// Heatwise's window tests on the shared driver: the data file opened through
+// the open dialog, models chosen and a fit calculated, with every message
+// recorded and every file dialog answered in a temporary folder.
 
 #include "heatwise/model/q_test.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -19,13 +13,11 @@
 #include <memory>
 
 #include "common/model/text_file.h"
-#include "common/window/chart_view.h"
 #include "common/window/messages.h"
-#include "common/window/string_grid.h"
 #include "common/window/user_dialogs.h"
-#include "common/window/widgets.h"
 #include "heatwise/model/temperature_models.h"
 #include "heatwise/window/heat_form.h"
+#include "support/window_driver.h"
 
 namespace veltrane::heatwise::testing {
 
@@ -61,49 +53,25 @@ inline Calculation ModelFit(const QString& file, Model model, Weighting weightin
     return calc;
 }
 
-class HeatwiseWindowTest : public ::testing::Test {
+//! Heatwise's main window at its size (1080 × 725), worked through the shared
+//! driver; its pages are "TabSheet1" (title), "TabSheet2" (fitting) and
+//! "TabSheet3" (prediction).
+class HeatwiseWindowTest : public ::testing::Test, public test::WindowDriver {
 protected:
     HeatwiseWindowTest()
         : dialogs(folder.path())
     {
+        makeWindow(QSize(1080, 725));
+    }
+
+    //! A new window of `size` (after a change of the application font).
+    void makeWindow(QSize size)
+    {
         window = std::make_unique<THeatForm>();
-        window->resize(1080, 725);
+        setTop(window.get());
+        window->resize(size);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    template <class T = QWidget>
-    T* find(const QString& name)
-    {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-
-    void showPage(int index)
-    {
-        window->tabs().setCurrentIndex(index);
-        QCoreApplication::processEvents();
-    }
-
-    void click(const QString& name)
-    {
-        auto* b = find<QAbstractButton>(name);
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isEnabled()) << name.toStdString() << " is not enabled";
-        b->click();
-        QCoreApplication::processEvents();
-    }
-
-    //! Item `index` of the radio group `group` (buttons named group_index).
-    void choose(const QString& group, int index) { click(group + "_" + QString::number(index)); }
-
-    void type(const QString& edit, const QString& text)
-    {
-        auto* e = find<QLineEdit>(edit);
-        ASSERT_NE(e, nullptr);
-        e->setText(text);
-        QCoreApplication::processEvents();
     }
 
     //! "Open data file" answered with `path`.
@@ -116,23 +84,10 @@ protected:
     //! Opens the file, chooses the model and calculates.
     void fit(const QString& path, Model model)
     {
-        showPage(1);
+        showPage("TabSheet2");
         choose("rg_model", static_cast<int>(model));
         open(path);
         click("CalculateParamBtn");
-    }
-
-    QString text(const QString& edit) { return find<QLineEdit>(edit)->text(); }
-    QString cell(int column, int row) { return window::Cell(*find<QTableWidget>("tbl"), column, row); }
-    window::ChartView& chart(const QString& name) { return *find<window::ChartView>(name); }
-    int points(const QString& chartName, int series) { return chart(chartName).xySeries(series)->count(); }
-
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const auto& m : recorder.messages())
-            texts << m.text;
-        return texts;
     }
 
     QTemporaryDir folder;

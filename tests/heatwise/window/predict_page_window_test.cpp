@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -44,20 +45,20 @@ TEST_F(PredictPage, TransferCopiesTheBoxesAndCaseThreeFollowsItsFormula)
     click("CalculateKvTBtn");
     ASSERT_EQ(window->prediction().caseNumber, 3);
     ASSERT_EQ(find<QTableWidget>("tbl")->rowCount(), 11);
-    EXPECT_EQ(cell(0, 1), "273.00");
-    EXPECT_EQ(cell(0, 10), "373.00");
+    EXPECT_EQ(cell("tbl", 0, 1), "273.00");
+    EXPECT_EQ(cell("tbl", 0, 10), "373.00");
     // Row 4 (306.33 K) by lg K = g·ΔCp°/(R ln 10) + x·ΔH°/(R ln 10) + lg K298 and
     // σ² = x²σH²/(R ln 10)² + σlgK² + g²σCp²/(R ln 10)².
-    const double t = cell(0, 4).toDouble();
+    const double t = cell("tbl", 0, 4).toDouble();
     const double g = std::log(t / 298.15) + 298.15 / t - 1, x = 1 / 298.15 - 1 / t, rln10 = 19.144760466;
     const double l = text("ed1").toDouble(), h = 1000 * text("ed2").toDouble(), c = text("Ed4").toDouble();
     const double sl = text("ErEd1").toDouble(), sh = 1000 * text("ErEd2").toDouble(), sc = text("ErEd4").toDouble();
     const double lgK = g * c / rln10 + x * h / rln10 + l;
     const double sigma = std::sqrt(x * x * sh * sh / (rln10 * rln10) + sl * sl + g * g * sc * sc / (rln10 * rln10));
-    EXPECT_NEAR(cell(1, 4).toDouble(), lgK, 0.0005 + 1e-9);
-    EXPECT_NEAR(cell(2, 4).toDouble(), sigma, 0.0005 + 1e-9);
-    EXPECT_NEAR(cell(3, 4).toDouble(), lgK - sigma, 0.001);
-    EXPECT_NEAR(cell(4, 4).toDouble(), lgK + sigma, 0.001);
+    EXPECT_NEAR(cell("tbl", 1, 4).toDouble(), lgK, 0.0005 + 1e-9);
+    EXPECT_NEAR(cell("tbl", 2, 4).toDouble(), sigma, 0.0005 + 1e-9);
+    EXPECT_NEAR(cell("tbl", 3, 4).toDouble(), lgK - sigma, 0.001);
+    EXPECT_NEAR(cell("tbl", 4, 4).toDouble(), lgK + sigma, 0.001);
     // Chart2: the points and the line on the ten temperatures, with both limits.
     for (int s = 0; s < 4; ++s)
         EXPECT_EQ(points("Chart2", s), 10) << s;
@@ -71,9 +72,9 @@ TEST_F(PredictPage, WithoutConfidenceIntervalOnlyLgKIsFilled)
     transfer();
     choose("ConfidenceRadioGroup", 1);
     click("CalculateKvTBtn");
-    EXPECT_FALSE(cell(1, 1).isEmpty());
+    EXPECT_FALSE(cell("tbl", 1, 1).isEmpty());
     for (int c = 2; c <= 4; ++c)
-        EXPECT_TRUE(cell(c, 1).isEmpty());
+        EXPECT_TRUE(cell("tbl", c, 1).isEmpty());
     EXPECT_EQ(points("Chart2", 1), 10);
     EXPECT_EQ(points("Chart2", 2), 0);
     EXPECT_EQ(points("Chart2", 3), 0);
@@ -81,7 +82,7 @@ TEST_F(PredictPage, WithoutConfidenceIntervalOnlyLgKIsFilled)
 
 TEST_F(PredictPage, EdgeCases)
 {
-    showPage(2);
+    showPage("TabSheet3");
     type("ed1", "1.5");
     type("ed2", "-20");
     // N = 1 counts as 2 points: TBeg and TEnd.
@@ -89,7 +90,7 @@ TEST_F(PredictPage, EdgeCases)
     click("CalculateKvTBtn");
     EXPECT_EQ(window->prediction().caseNumber, 6);
     EXPECT_EQ(find<QTableWidget>("tbl")->rowCount(), 3);
-    EXPECT_EQ(cell(0, 2), "373.00");
+    EXPECT_EQ(cell("tbl", 0, 2), "373.00");
     // °C from -10 to 90: no temperature check, 273.15 added to each rounded cell.
     choose("TempUnitsRadioGroup", 1);
     type("TBeg", "-10");
@@ -111,6 +112,146 @@ TEST_F(PredictPage, EdgeCases)
     EXPECT_EQ(recorder.last().caption, "ERROR");
     EXPECT_EQ(recorder.last().text, "Insufficient data to calculate");
     EXPECT_EQ(find<QTableWidget>("tbl")->rowCount(), 1);
+}
+
+// Texts that are no number the number of points accepts (a whole number from
+// 0 to 60): each reaches the field as typed and is refused naming the field.
+const char* const kBadTexts[] = { "2,5", "-5", "1e6", "0.7.4", "", "abc" };
+
+TEST_F(PredictPage, BadTextsInTheNumberOfPointsAreRefusedNamingTheField)
+{
+    transfer();
+    click("CalculateKvTBtn");
+    ASSERT_EQ(window->prediction().rows.size(), 10u);
+    for (const char* bad : kBadTexts) {
+        SCOPED_TRACE(bad);
+        // Typed, then the command that reads it: one message naming the field
+        // and what it accepts; the field shows its earlier value; no prediction.
+        type("cb_points", bad);
+        recorder.clear();
+        click("CalculateKvTBtn");
+        ASSERT_EQ(recorder.messages().size(), 1u) << test::MessageTexts(recorder).join("|").toStdString();
+        EXPECT_EQ(recorder.last().caption, "Error:");
+        EXPECT_TRUE(recorder.last().text.startsWith("Number of points: ")) << recorder.last().text.toStdString();
+        EXPECT_TRUE(recorder.last().text.contains("a whole number from 0 to 60")) << recorder.last().text.toStdString();
+        EXPECT_EQ(text("cb_points"), "10");
+        EXPECT_TRUE(window->prediction().rows.empty());
+        EXPECT_EQ(grid("tbl").rowCount(), 1);
+        EXPECT_EQ(points("Chart2", 0), 0);
+        // Typed key by key and committed with Enter: every key reached the
+        // field (the message quotes the whole text) and the value stays.
+        if (*bad) {
+            recorder.clear();
+            enter("cb_points", bad);
+            ASSERT_EQ(recorder.messages().size(), 1u);
+            EXPECT_TRUE(recorder.last().text.startsWith(QString("Number of points: \"") + bad + "\""))
+                << recorder.last().text.toStdString();
+            EXPECT_EQ(text("cb_points"), "10");
+        }
+    }
+    // The earlier value still predicts.
+    recorder.clear();
+    click("CalculateKvTBtn");
+    EXPECT_TRUE(recorder.messages().empty());
+    EXPECT_EQ(window->prediction().rows.size(), 10u);
+    // 60 points are accepted as typed, 1 counts as 2.
+    enter("cb_points", "60");
+    click("CalculateKvTBtn");
+    EXPECT_EQ(window->prediction().rows.size(), 60u);
+    enter("cb_points", "1");
+    click("CalculateKvTBtn");
+    EXPECT_EQ(window->prediction().rows.size(), 2u);
+    EXPECT_TRUE(recorder.messages().empty()) << test::MessageTexts(recorder).join("|").toStdString();
+}
+
+struct FieldCase {
+    const char* field;
+    const char* typed;
+    const char* named; // the start of the message; empty: accepted
+};
+
+TEST_F(PredictPage, EachBoxAcceptsWhatItsQuantityCanBe)
+{
+    transfer();
+    const FieldCase cases[] = {
+        { "ed2", "-55.8", "" }, // a parameter may be negative
+        { "ed2", "2,5", "\u0394H\u00b0: \"2,5\" is not a number" },
+        { "ErEd2", "-0.1", "\u03c3(\u0394H\u00b0): \"-0.1\" is not accepted here" }, // an uncertainty is not
+        { "Ed4", "1e6", "" },
+        { "TBeg", "-5", "Temperature range, from: \"-5\" is not accepted here" },
+        { "TEnd", "abc", "Temperature range, to: \"abc\" is not a number" },
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.typed);
+        const QString before = text(c.field);
+        type(c.field, c.typed);
+        recorder.clear();
+        click("CalculateKvTBtn");
+        if (!*c.named) {
+            EXPECT_TRUE(recorder.messages().empty()) << test::MessageTexts(recorder).join("|").toStdString();
+            EXPECT_EQ(window->prediction().rows.size(), 10u);
+            EXPECT_EQ(text(c.field), c.typed);
+            type(c.field, before);
+            continue;
+        }
+        ASSERT_EQ(recorder.messages().size(), 1u);
+        EXPECT_TRUE(recorder.last().text.startsWith(QString::fromUtf8(c.named))) << recorder.last().text.toStdString();
+        EXPECT_EQ(text(c.field), before);
+        EXPECT_TRUE(window->prediction().rows.empty());
+    }
+    // In °C a temperature may be negative, down to -273.15.
+    choose("TempUnitsRadioGroup", 1);
+    type("TBeg", "-274");
+    recorder.clear();
+    click("CalculateKvTBtn");
+    EXPECT_TRUE(recorder.last().text.startsWith(QString::fromUtf8("Temperature range, from: \"-274\" is not accepted "
+                                                                  "here. Enter a number of at least -273.15 °C")))
+        << recorder.last().text.toStdString();
+}
+
+TEST_F(PredictPage, AnEmptyBoxIsAParameterNotGiven)
+{
+    transfer();
+    // Emptied and left: no message, the case without ΔCp° (6: lg K298 and ΔH°
+    // once ΔS° is emptied too).
+    for (const char* box : { "Ed4", "Ed3" }) {
+        auto& field = get<QLineEdit>(box);
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QTest::keyClick(&field, Qt::Key_Return);
+    }
+    EXPECT_TRUE(recorder.messages().empty()) << test::MessageTexts(recorder).join("|").toStdString();
+    EXPECT_TRUE(text("Ed4").isEmpty());
+    click("CalculateKvTBtn");
+    EXPECT_TRUE(recorder.messages().empty()) << test::MessageTexts(recorder).join("|").toStdString();
+    EXPECT_EQ(window->prediction().caseNumber, 6);
+    // A refused text in an empty box gives the empty box back, whether typed
+    // and committed or read by the command.
+    enter("Ed4", "abc");
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_TRUE(recorder.last().text.startsWith(QString::fromUtf8("ΔCp°: \"abc\""))) << recorder.last().text.toStdString();
+    EXPECT_TRUE(text("Ed4").isEmpty());
+    type("Ed4", "0.7.4");
+    click("CalculateKvTBtn");
+    EXPECT_EQ(recorder.messages().size(), 2u);
+    EXPECT_TRUE(text("Ed4").isEmpty());
+    EXPECT_TRUE(window->prediction().rows.empty());
+    click("CalculateKvTBtn");
+    EXPECT_EQ(window->prediction().caseNumber, 6);
+}
+
+TEST_F(PredictPage, CtrlCCopiesABlockOfTheTable)
+{
+    transfer();
+    click("CalculateKvTBtn");
+    QString expected;
+    for (int row = 2; row <= 4; ++row)
+        expected += cell("tbl", 1, row) + "\t" + cell("tbl", 2, row) + "\t" + cell("tbl", 3, row) + "\n";
+    EXPECT_EQ(test::CopyBlock(grid("tbl"), 1, 2, 3, 3), expected);
+    EXPECT_EQ(expected.count('\t'), 6);
+    EXPECT_FALSE(cell("tbl", 2, 3).isEmpty());
 }
 
 TEST_F(PredictPage, TransferAfterExtendedClarkeGlewLeavesEd6Empty)
@@ -170,7 +311,7 @@ TEST_F(PredictPage, PredictionSurfaceOnlyWithAParameterChosen)
 
 TEST_F(PredictPage, StatisticsSurfaceHasItsMinimumAtTheFittedParameters)
 {
-    showPage(1);
+    showPage("TabSheet2");
     // Van't Hoff's lg K298 and ΔH° are nearly uncorrelated for temperatures
     // centred on 298.15 K, so that the bowl has one clear lowest grid point.
     fit(QString::fromUtf8(VELTRANE_TEST_DATA_DIR) + "/fixtures/water_ionization_10-40C.txt", Model::VantHoff);
