@@ -20,6 +20,7 @@
 
 #include "common/window/widgets.h"
 #include "gradus/model/titration_model.h"
+#include "gradus/window/menu_bar.h"
 
 namespace veltrane::gradus {
 
@@ -67,17 +68,15 @@ TDemoFm::TDemoFm(const TitrationModel& model, QWidget* parent)
     setObjectName(QStringLiteral("TDemoFm"));
     setWindowTitle(QStringLiteral("Demonstration Titration"));
 
-    QMenuBar* bar = menuBar();
-    const auto item = [this, bar](const QString& name, const QString& text, auto run) {
-        QAction* action = bar->addAction(text);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, run);
-    };
-    item(QStringLiteral("ExitMenu"), QStringLiteral("&Exit"), [this] { ExitMenuClick(); });
-    item(QStringLiteral("TitrateMenu"), QStringLiteral("&Titrate"), [this] { TitrateMenuClick(); });
-    item(QStringLiteral("PauseTitrationMenu"), QStringLiteral("&Pause Titration"),
-        [this] { PauseTitrationMenuClick(); });
-    item(QStringLiteral("RefilBuretteMenu"), QStringLiteral("&Refill Burette"), [this] { RefilBuretteMenuClick(); });
+    BuildMenuBar(*menuBar(),
+        {
+            { QStringLiteral("ExitMenu"), QStringLiteral("&Exit"), [this] { ExitMenuClick(); } },
+            { QStringLiteral("TitrateMenu"), QStringLiteral("&Titrate"), [this] { TitrateMenuClick(); } },
+            { QStringLiteral("PauseTitrationMenu"), QStringLiteral("&Pause Titration"),
+                [this] { PauseTitrationMenuClick(); } },
+            { QStringLiteral("RefilBuretteMenu"), QStringLiteral("&Refill Burette"),
+                [this] { RefilBuretteMenuClick(); } },
+        });
 
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("DemoArea"));

@@ -23,6 +23,7 @@
 #include "common/window/program_window.h"
 #include "common/window/widgets.h"
 #include "gradus/window/demo_window.h"
+#include "gradus/window/menu_bar.h"
 #include "gradus/window/titration_panels.h"
 
 namespace veltrane::gradus {
@@ -174,26 +175,29 @@ TTitrations::~TTitrations() = default;
 
 void TTitrations::buildMenus()
 {
-    QMenuBar* bar = menuBar();
-    const auto top = [this, bar](const QString& name, const QString& text, auto run) {
-        QAction* action = bar->addAction(text);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, run);
-        return action;
-    };
-    top(QStringLiteral("ExitMenu"), QStringLiteral("E&xit"), [this] { close(); });
-    top(QStringLiteral("CopyMenu"), QStringLiteral("&Copy to Clipboard"), [this] { CopyToClipboardClick(); });
-    top(QStringLiteral("PrintMenu"), QStringLiteral("&Print"), [this] { PrintClick(); });
-    m_displayAs = top(QStringLiteral("DisplayAsMenu"), QStringLiteral("&Display as % M"), [this] { DisplayAsClick(); });
-    top(QStringLiteral("Show3DMenu"), QStringLiteral("Show in 3&D/2D"), [this] { Show3DClick(); });
-    QMenu* simulations = m_program->addMenu(*bar, QStringLiteral("SimulationsMenu"), QStringLiteral("&Simulations"));
-    m_program->addAction(*simulations, QStringLiteral("SimulateTitMenu"), QStringLiteral("Simulate Titration"),
-        [this] { SimulateTitMenuClick(); });
-    m_matchingAction = m_program->addAction(*simulations, QStringLiteral("CurveMatchingMenu"),
-        QStringLiteral("Calc. K. by curve matching"), [this] { CurveMatchingClick(); });
+    BuildMenuBar(*menuBar(),
+        {
+            { QStringLiteral("ExitMenu"), QStringLiteral("E&xit"), [this] { close(); } },
+            { QStringLiteral("CopyMenu"), QStringLiteral("&Copy to Clipboard"), [this] { CopyToClipboardClick(); } },
+            { QStringLiteral("PrintMenu"), QStringLiteral("&Print"), [this] { PrintClick(); } },
+            { QStringLiteral("DisplayAsMenu"), QStringLiteral("&Display as % M"), [this] { DisplayAsClick(); } },
+            { QStringLiteral("Show3DMenu"), QStringLiteral("Show in 3&D/2D"), [this] { Show3DClick(); } },
+            { QStringLiteral("SimulationsMenu"), QStringLiteral("&Simulations"), {}, {}, {},
+                {
+                    { QStringLiteral("SimulateTitMenu"), QStringLiteral("Simulate Titration"),
+                        [this] { SimulateTitMenuClick(); } },
+                    { QStringLiteral("CurveMatchingMenu"), QStringLiteral("Calc. K. by curve matching"),
+                        [this] { CurveMatchingClick(); } },
+                } },
+            { QStringLiteral("ZoomMenu"), QStringLiteral("&Zoom Graphs"), [this] { ZoomGraphsClick(); } },
+            { QStringLiteral("AboutMenu"), QStringLiteral("&About"), [this] { AboutClick(); } },
+            // The help page (F1) and the About box, where every program of the suite has them.
+            m_program->helpMenu(),
+        },
+        m_program);
+    m_displayAs = menuBar()->findChild<QAction*>(QStringLiteral("DisplayAsMenu"));
+    m_matchingAction = menuBar()->findChild<QAction*>(QStringLiteral("CurveMatchingMenu"));
     m_matchingAction->setCheckable(true);
-    top(QStringLiteral("ZoomMenu"), QStringLiteral("&Zoom Graphs"), [this] { ZoomGraphsClick(); });
-    top(QStringLiteral("AboutMenu"), QStringLiteral("&About"), [this] { AboutClick(); });
 }
 
 QWidget* TTitrations::buildControls(QWidget* parent)

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -16,19 +17,15 @@
 #include "common_window/qt_print.h"
 #include "gradus/window/demo_window.h"
 #include "gradus/window/titrations_window.h"
+#include "support/window_driver.h"
 
 namespace veltrane::gradus {
 namespace {
 
-class DemoWindowTest : public ::testing::Test {
+class DemoWindowTest : public ::testing::Test, public test::WindowDriver {
 protected:
-    template <class T>
-    T* find(const char* name)
-    {
-        T* child = demo().findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
+    DemoWindowTest() { setTop(window.demonstration()); }
+
     TDemoFm& demo() { return *window.demonstration(); }
     //! Starts the run and takes every step as Timer1 would, until the run ends.
     void runToTheEnd()
@@ -147,9 +144,26 @@ TEST_F(DemoWindowTest, TheTableStartsWithoutDVdpHAndTheButtonPausesAndRestarts)
     const int frame = demo().stirrerFrame();
     demo().Timer2Timer();
     EXPECT_EQ(demo().stirrerFrame(), frame % 4 + 1);
-    EXPECT_FALSE(find<QWidget>(QStringLiteral("Rot%1").arg(demo().stirrerFrame()).toLatin1().constData())->isHidden());
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("Rot%1").arg(demo().stirrerFrame()))->isHidden());
     // A step without a change of pH has no finite dV/dpH.
     EXPECT_EQ(TableLine(3, 7.0, std::nullopt, false), " 0.06    7.000    \u2014");
+}
+
+TEST_F(DemoWindowTest, TheTimersRunTheTitrationAndTheStirrer)
+{
+    // The steps come from Timer1 itself at the fastest setting; the test waits
+    // for them, not for a fixed time.
+    window.chooseSystem(1);
+    window.SimulateTitMenuClick();
+    find<QSlider>("inc_track")->setValue(find<QSlider>("inc_track")->maximum());
+    QSignalSpy stirred(demo().timer2(), &QTimer::timeout);
+    QTest::mouseClick(find<QPushButton>("TitrateBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!demo().timer1()->isActive(), 20000);
+    EXPECT_EQ(demo().step(), 31);
+    EXPECT_EQ(lines().size(), 31);
+    EXPECT_FALSE(find<QPushButton>("Endpoint")->isHidden());
+    EXPECT_GT(stirred.count(), 0);
+    EXPECT_FALSE(demo().timer2()->isActive());
 }
 
 TEST_F(DemoWindowTest, SpeedAndIndicatorBars)

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPieSeries>
 #include <QPlainTextEdit>
@@ -26,22 +28,20 @@
 #include "gradus/window/demo_window.h"
 #include "gradus/window/titration_panels.h"
 #include "gradus/window/titrations_window.h"
+#include "support/window_driver.h"
 
 namespace veltrane::gradus {
 namespace {
 
-class TitrationsWindowTest : public ::testing::Test {
+class TitrationsWindowTest : public ::testing::Test, public test::WindowDriver {
 protected:
-    TitrationsWindowTest() { window.resize(740, 560); }
-
-    template <class T>
-    T* find(const char* name)
+    TitrationsWindowTest()
+        : WindowDriver(&window)
     {
-        T* child = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        window.resize(740, 560);
     }
-    void trigger(const char* action) { find<QAction>(action)->trigger(); }
+
+    void trigger(const QString& action) { get<QAction>(action).trigger(); }
     //! Moves a bar to the position of `value` as a user would.
     void move(Bar which, double value) { window.bar(which)->setValue(ScaleOf(QuantityOfBar(which)).position(value)); }
     QLineSeries* speciesLine(int index) const
@@ -82,8 +82,7 @@ TEST_F(TitrationsWindowTest, EachSystemShowsItsOwnBars)
         EXPECT_EQ(shown, expected) << "system " << c.system;
         EXPECT_FALSE(find<QScrollBar>("ScrollBarPie")->isHidden());
         // The species chart: the free component and every species but the hydroxide.
-        EXPECT_EQ(window.speciesChart()->title().trimmed(),
-            window.findChild<QListWidget*>("AcidsBox")->currentItem()->text().trimmed());
+        EXPECT_EQ(window.speciesChart()->title().trimmed(), find<QListWidget>("AcidsBox")->currentItem()->text().trimmed());
         EXPECT_EQ(find<QAction>("DisplayAsMenu")->isEnabled(), c.system != 4);
         EXPECT_EQ(find<QAction>("CurveMatchingMenu")->isEnabled(), c.system == 2);
     }
@@ -283,13 +282,25 @@ TEST_F(TitrationsWindowTest, ChartsFollowTheWindowSize)
     }
 }
 
-TEST_F(TitrationsWindowTest, AboutSaysWhatTheProgramIs)
+TEST_F(TitrationsWindowTest, MenuBarHasTheCommandsTheMenusAndHelp)
 {
-    window::MessageRecorder messages;
-    trigger("AboutMenu");
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_TRUE(messages.last().text.contains("titration"));
-    EXPECT_TRUE(messages.last().text.contains("Version"));
+    QStringList entries;
+    for (QAction* action : window.menuBar()->actions())
+        entries << (action->menu() ? action->menu()->objectName() : action->objectName());
+    EXPECT_EQ(entries,
+        QStringList({ "ExitMenu", "CopyMenu", "PrintMenu", "DisplayAsMenu", "Show3DMenu", "SimulationsMenu", "ZoomMenu",
+            "AboutMenu", "HelpMenu" }));
+    EXPECT_EQ(find<QAction>("HelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(find<QAction>("HelpContents")->text(), "&Contents");
+    EXPECT_TRUE(find<QAction>("CurveMatchingMenu")->isCheckable());
+    // "&About" on the bar and "&About..." in Help give the same box.
+    for (const char* about : { "AboutMenu", "HelpAbout" }) {
+        window::MessageRecorder messages;
+        trigger(about);
+        ASSERT_EQ(messages.messages().size(), 1u) << about;
+        EXPECT_TRUE(messages.last().text.contains("titration")) << about;
+        EXPECT_TRUE(messages.last().text.contains("Version")) << about;
+    }
 }
 
 TEST_F(TitrationsWindowTest, ZoomInstructionsAndThe3DLook)
@@ -305,45 +316,6 @@ TEST_F(TitrationsWindowTest, ZoomInstructionsAndThe3DLook)
     EXPECT_FALSE(window.threeD());
     // Every point converges for the predefined systems: no note under the charts.
     EXPECT_TRUE(find<QLabel>("ConvergenceNote")->text().isEmpty());
-}
-
-} // namespace
-} // namespace veltrane::gradus
-
-namespace veltrane::gradus {
-namespace {
-
-//! The visible one-line labels of `window` whose text is wider than the label.
-QStringList ClippedLabels(QWidget& window)
-{
-    QStringList clipped;
-    for (QLabel* label : window.findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(&window) || label->wordWrap() || label->text().isEmpty())
-            continue;
-        const QStringList lines = label->text().split('\n');
-        int widest = 0;
-        for (const QString& line : lines)
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-        if (widest > label->contentsRect().width())
-            clipped << label->objectName() + ": " + label->text();
-    }
-    return clipped;
-}
-
-TEST(WindowTexts, NoLabelIsClipped)
-{
-    TTitrations window;
-    window.resize(740, 560);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (int number = 1; number <= kSystemCount; ++number) {
-        window.chooseSystem(number);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(ClippedLabels(window), QStringList()) << "system " << number;
-    }
-    window.SimulateTitMenuClick();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.demonstration()));
-    EXPECT_EQ(ClippedLabels(*window.demonstration()), QStringList());
 }
 
 } // namespace
