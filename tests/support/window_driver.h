@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -244,6 +245,28 @@ inline QStringList ClippedTexts(QWidget& top)
         }
     }
     return clipped;
+}
+
+//! Waits, processing events, until `done` holds or `milliseconds` pass; the
+//! result says which. Use it as EXPECT_TRUE(WaitUntil(...)) or ASSERT_TRUE:
+//! unlike QTRY_*, a time-out then fails the GoogleTest test.
+inline bool WaitUntil(const std::function<bool()>& done, int milliseconds = 5000)
+{
+    return QTest::qWaitFor(done, milliseconds);
+}
+
+//! Shows a window and waits until it is on the screen.
+inline void ShowAndWait(QWidget& window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString();
+}
+
+//! Fails the test naming every text cut under `top`, with where and at which font scale.
+inline void ExpectNothingClipped(QWidget& top, const std::string& where, double scale = 1.0)
+{
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ClippedTexts(top).join("; ").toStdString(), "") << where << " at font x" << scale;
 }
 
 //! Sets the application font `scale` times its size for one test suite and

@@ -290,20 +290,39 @@ void ProgramWindow::fillMenu(QMenu& menu, const std::vector<MenuEntry>& items)
         } else if (e.caption.isEmpty()) {
             menu.addSeparator();
         } else {
-            QAction* action = addAction(menu, e.name, e.caption, e.command, e.shortcut);
-            if (e.enabled) {
-                m_enabledRules.emplace_back(action, e.enabled);
-                action->setEnabled(e.enabled());
-            }
+            addEntryAction(*menu.addAction(e.caption), e);
         }
     }
     connect(&menu, &QMenu::aboutToShow, this, &ProgramWindow::updateMenus);
+}
+
+QAction* ProgramWindow::addEntryAction(QAction& action, const MenuEntry& e)
+{
+    action.setObjectName(e.name);
+    if (!e.shortcut.isEmpty())
+        action.setShortcut(e.shortcut);
+    action.setCheckable(e.checkable);
+    action.setChecked(e.checked);
+    connect(&action, &QAction::triggered, this, [run = e.command] {
+        if (run)
+            run();
+    });
+    if (e.enabled) {
+        m_enabledRules.emplace_back(&action, e.enabled);
+        action.setEnabled(e.enabled());
+    }
+    return &action;
 }
 
 std::vector<QMenu*> ProgramWindow::buildMenus(QMenuBar& bar, const MenuTable& table)
 {
     std::vector<QMenu*> menus;
     for (const MenuEntry& top : table) {
+        if (top.items.empty() && top.command) {
+            // A command of the menu bar itself; its enabled rule is applied by updateMenus.
+            addEntryAction(*bar.addAction(top.caption), top);
+            continue;
+        }
         QMenu* menu = addMenu(bar, top.name, top.caption);
         fillMenu(*menu, top.items);
         menus.push_back(menu);

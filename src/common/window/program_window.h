@@ -121,8 +121,12 @@ struct MenuEntry {
     //! Asked each time the menu holding the entry opens; none: always enabled.
     std::function<bool()> enabled = {};
     std::vector<MenuEntry> items = {};
+    //! A command with a tick: the command runs after the tick changed.
+    bool checkable = false;
+    bool checked = false;
 };
-//! A program's menus: each entry of the table is a menu of the menu bar.
+//! A program's menus: each entry of the table is a menu of the menu bar, or a
+//! command of the menu bar itself when it has a command and no items.
 using MenuTable = std::vector<MenuEntry>;
 
 //! How many files the recent-files list keeps.
@@ -156,8 +160,9 @@ public:
     //! The entries of addHelpMenu as a menu table's entry; `aboutCaption` is
     //! the About item's caption. Both items run the helper's own commands.
     MenuEntry helpMenu(const QString& aboutCaption = QStringLiteral("&About..."));
-    //! Builds the menus of `table` on the bar, in order, and returns the menu of
-    //! each top entry. The enabled rules are applied whenever a menu opens.
+    //! Builds the menus of `table` on the bar, in order, and returns the menus
+    //! made (a top entry with a command and no items is a command of the bar).
+    //! The enabled rules are applied whenever a menu opens.
     std::vector<QMenu*> buildMenus(QMenuBar& bar, const MenuTable& table);
     //! Applies every enabled rule of the menus built so far (after a change
     //! that a shortcut could act on before a menu opens again).
@@ -215,6 +220,7 @@ protected:
 
 private:
     void fillMenu(QMenu& menu, const std::vector<MenuEntry>& items);
+    QAction* addEntryAction(QAction& action, const MenuEntry& entry);
     void noteRecentFile(const QString& path);
     void fillRecentFilesMenu();
     void showTitle();

@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/window/program_window.h"
 #include "common/window/widgets.h"
 #include "gradus/model/titration_model.h"
-#include "gradus/window/menu_bar.h"
 
 namespace veltrane::gradus {
 
@@ -68,7 +68,9 @@ TDemoFm::TDemoFm(const TitrationModel& model, QWidget* parent)
     setObjectName(QStringLiteral("TDemoFm"));
     setWindowTitle(QStringLiteral("Demonstration Titration"));
 
-    BuildMenuBar(*menuBar(),
+    // The demonstration's commands sit on its menu bar.
+    auto* program = new window::ProgramWindow(*this, { QStringLiteral("Gradus"), windowTitle(), QString() });
+    program->buildMenus(*menuBar(),
         {
             { QStringLiteral("ExitMenu"), QStringLiteral("&Exit"), [this] { ExitMenuClick(); } },
             { QStringLiteral("TitrateMenu"), QStringLiteral("&Titrate"), [this] { TitrateMenuClick(); } },

@@ -23,7 +23,6 @@
 #include "common/window/program_window.h"
 #include "common/window/widgets.h"
 #include "gradus/window/demo_window.h"
-#include "gradus/window/menu_bar.h"
 #include "gradus/window/titration_panels.h"
 
 namespace veltrane::gradus {
@@ -175,7 +174,7 @@ TTitrations::~TTitrations() = default;
 
 void TTitrations::buildMenus()
 {
-    BuildMenuBar(*menuBar(),
+    m_program->buildMenus(*menuBar(),
         {
             { QStringLiteral("ExitMenu"), QStringLiteral("E&xit"), [this] { close(); } },
             { QStringLiteral("CopyMenu"), QStringLiteral("&Copy to Clipboard"), [this] { CopyToClipboardClick(); } },
@@ -193,8 +192,7 @@ void TTitrations::buildMenus()
             { QStringLiteral("AboutMenu"), QStringLiteral("&About"), [this] { AboutClick(); } },
             // The help page (F1) and the About box, where every program of the suite has them.
             m_program->helpMenu(),
-        },
-        m_program);
+        });
     m_displayAs = menuBar()->findChild<QAction*>(QStringLiteral("DisplayAsMenu"));
     m_matchingAction = menuBar()->findChild<QAction*>(QStringLiteral("CurveMatchingMenu"));
     m_matchingAction->setCheckable(true);
