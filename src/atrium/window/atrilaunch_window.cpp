@@ -131,14 +131,8 @@ void TAtrilaunchFm::buildMenus()
 {
     QMenuBar& bar = *menuBar();
     bar.setObjectName("MainMenu1");
-    // Commands of the menu bar itself, between its menus.
-    auto command = [this, &bar](const QString& name, const QString& caption, const std::function<void()>& run) {
-        QAction* action = bar.addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, run);
-    };
-
-    command("mi_exit", "E&xit    ", [this] { close(); });
+    // Exit is a command of the menu bar itself; the dynamic display's menu follows it.
+    m_program->buildMenus(bar, { { "mi_exit", "E&xit    ", [this] { close(); } } });
     bar.addMenu(window::MakeDynamicDisplayMenu(*m_display, this));
 
     window::MenuEntry programs { "mi_programs", "&Programs     " };
@@ -150,18 +144,6 @@ void TAtrilaunchFm::buildMenus()
             item.enabled = [this] { return sitInstalled(); };
         programs.items.push_back(std::move(item));
     }
-    QMenu* programMenu = m_program->buildMenus(bar, { programs }).front();
-    programMenu->setToolTipsVisible(true);
-    for (const SuiteProgram& program : ProgramTable())
-        if (program.outside && !sitInstalled())
-            programMenu->findChild<QAction*>("mi_" + window::ToQString(program.key))->setToolTip(SitNotInstalledText());
-
-    command("mi_calculator", "Calculator", [this] { startCalculator(); });
-    command("mi_about", "&About   ", [this] {
-        m_descriptionPanel->hide();
-        m_aboutPanel->show();
-        m_aboutPanel->raise();
-    });
 
     // Help: the launcher's own page (F1), then the page of each program. The
     // About panel has its item on the menu bar.
@@ -176,7 +158,20 @@ void TAtrilaunchFm::buildMenus()
         help.items.push_back({ "mi_help" + window::ToQString(key), window::ToQString(program.helpItem),
             [this, key] { openHelpPage(key); } });
     }
-    m_program->buildMenus(bar, { help });
+    // Calculator and About are commands of the menu bar itself, between the menus.
+    const window::MenuTable menus { programs, { "mi_calculator", "Calculator", [this] { startCalculator(); } },
+        { "mi_about", "&About   ",
+            [this] {
+                m_descriptionPanel->hide();
+                m_aboutPanel->show();
+                m_aboutPanel->raise();
+            } },
+        help };
+    QMenu* programMenu = m_program->buildMenus(bar, menus).front();
+    programMenu->setToolTipsVisible(true);
+    for (const SuiteProgram& program : ProgramTable())
+        if (program.outside && !sitInstalled())
+            programMenu->findChild<QAction*>("mi_" + window::ToQString(program.key))->setToolTip(SitNotInstalledText());
 }
 
 QWidget* TAtrilaunchFm::buildProgramPanel()

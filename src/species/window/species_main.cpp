@@ -108,46 +108,43 @@ void TSpMain::buildMenus()
     auto submenu = [](const QString& name, const QString& caption, std::vector<MenuEntry> items) {
         return MenuEntry { name, caption, {}, {}, {}, std::move(items) };
     };
-    const MenuTable output { submenu("OutputMenu", "&Output   ",
-        {
-            submenu("ShowGraphsMenu", "&Show Graphs....",
-                {
-                    { "PercentGraphs", "% Graphs", [this] { ShowGraphsClick(); } },
-                    { "LgGraphs", "lg Graphs", [this] { showLgGraphs(); } },
-                }),
-            submenu("PercentMenu", "Percentage values ....",
-                {
-                    { "PercentToDisk", "to Disk", [this] { SaveOutputClick(); } },
-                    { "PercentToScreen", "to Screen", [this] { ShowOutputClick(); } },
-                }),
-            submenu("ActualMenu", "Actual concs.....",
-                {
-                    { "ActualToDisk", "to Disk", [this] { saveLines(ActualTable(m_results, TableForm::File)); } },
-                    { "ActualToScreen", "to Screen",
-                        [this] {
-                            m_calculAcData->fill(ActualTable(m_results, TableForm::Screen), m_results);
-                            m_calculAcData->showCentred();
-                        } },
-                }),
-            submenu("LgMenu", "Lg values ...",
-                {
-                    { "LgToDisk", "to Disk", [this] { saveLines(LgTable(m_results, TableForm::File)); } },
-                    { "LgToScreen", "to Screen", [this] { showNumericalValues(View::Lg); } },
-                }),
-        }) };
+    const MenuTable output {
+        submenu("OutputMenu", "&Output   ",
+            {
+                submenu("ShowGraphsMenu", "&Show Graphs....",
+                    {
+                        { "PercentGraphs", "% Graphs", [this] { ShowGraphsClick(); } },
+                        { "LgGraphs", "lg Graphs", [this] { showLgGraphs(); } },
+                    }),
+                submenu("PercentMenu", "Percentage values ....",
+                    {
+                        { "PercentToDisk", "to Disk", [this] { SaveOutputClick(); } },
+                        { "PercentToScreen", "to Screen", [this] { ShowOutputClick(); } },
+                    }),
+                submenu("ActualMenu", "Actual concs.....",
+                    {
+                        { "ActualToDisk", "to Disk", [this] { saveLines(ActualTable(m_results, TableForm::File)); } },
+                        { "ActualToScreen", "to Screen",
+                            [this] {
+                                m_calculAcData->fill(ActualTable(m_results, TableForm::Screen), m_results);
+                                m_calculAcData->showCentred();
+                            } },
+                    }),
+                submenu("LgMenu", "Lg values ...",
+                    {
+                        { "LgToDisk", "to Disk", [this] { saveLines(LgTable(m_results, TableForm::File)); } },
+                        { "LgToScreen", "to Screen", [this] { showNumericalValues(View::Lg); } },
+                    }),
+            }),
+        // A command of the menu bar itself: the points panel.
+        { "PrecisionSpeed", "&Precision/Speed   ", [this] { showSetupPanel(m_pointsPanel); } }, p.helpMenu()
+    };
     p.buildMenus(*menuBar(), output);
     m_showGraphsMenu = findChild<QMenu*>("ShowGraphsMenu");
     m_lgGraphsItem = findChild<QAction*>("LgGraphs");
     m_percentMenu = findChild<QMenu*>("PercentMenu");
     m_actualMenu = findChild<QMenu*>("ActualMenu");
     m_lgMenu = findChild<QMenu*>("LgMenu");
-
-    // A command of the menu bar itself: the points panel.
-    QAction* precision = menuBar()->addAction("&Precision/Speed   ");
-    precision->setObjectName("PrecisionSpeed");
-    connect(precision, &QAction::triggered, this, [this] { showSetupPanel(m_pointsPanel); });
-
-    p.buildMenus(*menuBar(), { p.helpMenu() });
 }
 
 void TSpMain::showLgGraphs()
