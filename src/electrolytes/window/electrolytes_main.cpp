@@ -1,7 +1,6 @@
 #include "electrolytes/window/electrolytes_main.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -146,26 +145,29 @@ QWidget* TForm1::buildTitlePage()
 
 void TForm1::buildMenu()
 {
-    ProgramWindow& p = m_program;
-    QMenu* file = p.addMenu(*menuBar(), "File1", "&File");
-    p.addAction(
-        *file, "SaveTable1", "Save table", [this] { SaveTableClick(); }, QKeySequence::Save);
-    p.addAction(*file, "SaveGraph1", "Save graph", [this] { SaveGraphClick(); });
-    QMenu* saveAll = p.addMenu(*file, "SaveAll1", "Save all");
-    p.addAction(*saveAll, "SaveAllRtf1", "RTF-file", [this] { SaveAllAsDocumentClick(); });
-    p.addAction(*saveAll, "SaveAllFiles1", "As files", [this] { SaveAllAsFilesClick(); });
-    p.addAction(
-        *file, "Print1", "Print", [this] { PrintClick(); }, QKeySequence::Print);
-    file->addSeparator();
-    p.addAction(
-        *file, "Exit1", "&Exit", [this] { close(); }, QKeySequence::Quit);
-    QMenu* tools = p.addMenu(*menuBar(), "Tools1", "&Tools");
-    p.addAction(*tools, "ELSinput1", "ELS_input.txt", [this] { ElsInputClick(); });
-    p.addAction(*tools, "Notepad1", "&Notepad", [this] { NotepadClick(); });
-    p.addAction(*tools, "Calculator1", "&Calculator", [this] { CalculatorClick(); });
-    QMenu* help = p.addHelpMenu(*menuBar());
-    if (QAction* about = help->findChild<QAction*>("HelpAbout"))
-        about->setText("&About");
+    const MenuTable menus {
+        { "File1", "&File", {}, {}, {},
+            {
+                { "SaveTable1", "Save table", [this] { SaveTableClick(); }, QKeySequence::Save },
+                { "SaveGraph1", "Save graph", [this] { SaveGraphClick(); } },
+                { "SaveAll1", "Save all", {}, {}, {},
+                    {
+                        { "SaveAllRtf1", "RTF-file", [this] { SaveAllAsDocumentClick(); } },
+                        { "SaveAllFiles1", "As files", [this] { SaveAllAsFilesClick(); } },
+                    } },
+                { "Print1", "Print", [this] { PrintClick(); }, QKeySequence::Print },
+                {},
+                { "Exit1", "&Exit", [this] { close(); }, QKeySequence::Quit },
+            } },
+        { "Tools1", "&Tools", {}, {}, {},
+            {
+                { "ELSinput1", "ELS_input.txt", [this] { ElsInputClick(); } },
+                { "Notepad1", "&Notepad", [this] { NotepadClick(); } },
+                { "Calculator1", "&Calculator", [this] { CalculatorClick(); } },
+            } },
+        m_program.helpMenu("&About"),
+    };
+    m_program.buildMenus(*menuBar(), menus);
 }
 
 void TForm1::loadData(const std::filesystem::path& dataFolder)

@@ -11,6 +11,7 @@
 
 #include "common/model/number_text.h"
 #include "common/window/chart_view.h"
+#include "common/window/comparison_panel.h"
 #include "common/window/messages.h"
 #include "common/window/option_lists.h"
 #include "common/window/string_grid.h"
@@ -57,12 +58,10 @@ void IonTab::build()
     m_params->setFixedHeight(m_params->rowHeight(0) + m_params->rowHeight(1) + 2 * m_params->frameWidth());
     form->addWidget(m_params, row++, 0, 1, 4);
 
-    m_start = MakeRangeEdit("Edit7", "0.00", inputs);
-    m_end = MakeRangeEdit("Edit8", "0.70", inputs);
-    form->addWidget(m_start, row, 0);
-    form->addWidget(MakeLabel("to", inputs), row, 1);
-    form->addWidget(m_end, row++, 2);
     m_scale = new ChoiceGroup("rg_3", "", { "Im", "Ic" }, 0, inputs, Qt::Horizontal);
+    // the upper end is limited by the ion's m max, with the model's message
+    m_range = std::make_unique<RangeFields>("Edit7", "0.00", "Edit8", "0.70", rangeQuantity(), inputs);
+    m_range->addTo(*form, row++);
     form->addWidget(m_scale, row++, 0, 1, 4);
     form->addWidget(MakeLabel("3. Select number of points:", inputs), row, 0, 1, 3);
     m_points = MakePointCountList("cb_points", inputs);
@@ -76,20 +75,13 @@ void IonTab::build()
     form->addWidget(m_compareBackgrounds, row++, 0, 1, 4);
     m_compareIons = MakeButton("bb_cmpions3", "Compare ions", inputs);
     form->addWidget(m_compareIons, row++, 0, 1, 4);
-    m_comparePanel = MakeGroup("Compare ions", inputs, "ComparePanel");
-    auto* panel = new QGridLayout(m_comparePanel);
-    panel->setContentsMargins(4, 4, 4, 4);
-    m_compareList = new TickList("clb_ions3", kMaxCompared, m_comparePanel);
-    m_compareList->setMinimumHeight(130);
-    m_compare = MakeButton("bb_compare3", "Compare", m_comparePanel);
-    m_clearTicks = MakeButton("bb_clearticks3", "Clear ticks", m_comparePanel);
-    m_close = MakeButton("bb_close3", "Close", m_comparePanel);
-    panel->addWidget(m_compareList, 0, 0, 1, 2);
-    panel->addWidget(m_compare, 1, 0);
-    panel->addWidget(m_clearTicks, 1, 1);
-    panel->addWidget(m_close, 2, 0, 1, 2);
+    m_comparePanel = new ComparisonPanel({ .name = "ComparePanel",
+                                             .title = "Compare ions",
+                                             .listName = "clb_ions3",
+                                             .suffix = "3",
+                                             .limit = kMaxCompared },
+        inputs);
     form->addWidget(m_comparePanel, row++, 0, 1, 4);
-    m_comparePanel->hide();
     m_save = MakeSaveButtons("3", inputs);
     form->addWidget(m_save.box, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
@@ -114,10 +106,11 @@ void IonTab::build()
         if (!m_quiet)
             SelectIonChange();
     });
-    for (QLineEdit* e : { m_start, m_end })
+    for (NumberField* e : { &m_range->start(), &m_range->end() })
         connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
     m_scale->onChanged([this] {
+        m_range->setQuantity(rangeQuantity());
         scaleChanged();
         inputsChanged();
     });
@@ -128,13 +121,9 @@ void IonTab::build()
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_compareBackgrounds, &QPushButton::clicked, this, [this] { CompareBackgroundsClick(); });
     connect(m_compareIons, &QPushButton::clicked, this, [this] { CompareIonsClick(); });
-    connect(m_compare, &QPushButton::clicked, this, [this] { CompareClick(); });
-    connect(m_clearTicks, &QPushButton::clicked, this, [this] { ClearTicksClick(); });
-    connect(m_close, &QPushButton::clicked, this, [this] { CloseClick(); });
-    connect(m_compareList, &TickList::ticksChanged, this, [this](int count) { m_compare->setEnabled(count >= 1); });
-    m_compare->setEnabled(false);
+    m_comparePanel->onCompare([this] { CompareClick(); });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, EditValue(*m_end), { "I=", 4, 2, "g=", 4, 2 });
+        ShowPointerReadout(*m_readX, *m_readY, v, m_range->end().value(), { "I=", 4, 2, "g=", 4, 2 });
     });
 }
 
@@ -164,7 +153,7 @@ void IonTab::SelectBackgroundChange()
 {
     m_quiet = true;
     m_ions->clear();
-    m_compareList->setItems({});
+    m_comparePanel->setItems({});
     if (m_data && m_backgrounds->count() > 0) {
         const auto ions = SelectBackground(*m_data, ToStdString(background()));
         if (ions) {
@@ -172,7 +161,7 @@ void IonTab::SelectBackgroundChange()
             for (const IonListEntry& e : *ions)
                 texts << ToQString(e.display());
             m_ions->addItems(texts);
-            m_compareList->setItems(texts);
+            m_comparePanel->setItems(texts);
             m_ions->setCurrentIndex(m_ions->count() - 1);
         } else {
             ShowError("Error:", ToQString(ions.error()));
@@ -196,7 +185,7 @@ void IonTab::SelectIonChange()
             FitParameterGrid(*m_params);
             m_chart->setTitle(ToQString(IonChartHeading(ion->name, ToStdString(background()))));
             veltrane::Messages messages;
-            const RangeTexts limited = ApplyIonLimit(*ion, range(), messages);
+            const RangeTexts limited = ApplyIonLimit(*ion, m_range->texts(), messages);
             ShowModelMessages(messages);
             writeRange(limited);
         } else {
@@ -211,16 +200,16 @@ bool IonTab::molar() const
     return m_scale->index() == 1;
 }
 
-RangeTexts IonTab::range() const
+RangeQuantity IonTab::rangeQuantity() const
 {
-    return { ToStdString(m_start->text()), ToStdString(m_end->text()) };
+    return molar() ? RangeQuantity { "Ionic strength range (Ic)", "mol/l" }
+                   : RangeQuantity { "Ionic strength range (Im)", "mol/kg" };
 }
 
 void IonTab::writeRange(const RangeTexts& range)
 {
     m_quiet = true;
-    m_start->setText(ToQString(range.start));
-    m_end->setText(ToQString(range.end));
+    m_range->write(range);
     m_quiet = false;
 }
 
@@ -259,6 +248,9 @@ void IonTab::CalculateClick()
 {
     if (!m_data || !m_ion)
         return;
+    const auto range = m_range->read();
+    if (!range)
+        return;
     std::optional<MolarConstants> constants;
     if (molar()) {
         const auto k = LoadMolarConstants(*m_data, ToStdString(background()));
@@ -269,7 +261,7 @@ void IonTab::CalculateClick()
         constants = *k;
     }
     ClearChart(*m_chart);
-    const IonTable table = CalculateIonTable(*m_ion, constants, range(), ChosenPoints(*m_points));
+    const IonTable table = CalculateIonTable(*m_ion, constants, *range, ChosenPoints(*m_points));
     writeRange(table.range);
     ShowModelMessages(table.messages);
     m_chart->setTitle(ToQString(IonChartHeading(m_ion->name, ToStdString(background()))));
@@ -282,10 +274,12 @@ void IonTab::CompareBackgroundsClick()
 {
     if (!m_data || !m_ion)
         return;
+    const auto range = m_range->read();
+    if (!range)
+        return;
     ClearChart(*m_chart);
     ClearResultRows(*m_grid);
-    const IonComparison comparison
-        = CompareBackgrounds(*m_data, m_ion->name, molar(), range(), ChosenPoints(*m_points));
+    const IonComparison comparison = CompareBackgrounds(*m_data, m_ion->name, molar(), *range, ChosenPoints(*m_points));
     ShowModelMessages(comparison.messages);
     writeRange(comparison.range);
     m_chart->setTitle("Activity coefficient of " + ToQString(m_ion->name) + " ion on different backgrounds");
@@ -296,19 +290,21 @@ void IonTab::CompareBackgroundsClick()
 
 void IonTab::CompareIonsClick()
 {
-    m_comparePanel->show();
-    ScrollIntoView(m_comparePanel);
+    m_comparePanel->openPanel();
 }
 
 void IonTab::CompareClick()
 {
     if (!m_data)
         return;
+    const auto range = m_range->read();
+    if (!range)
+        return;
     std::vector<std::string> ions;
-    for (const QString& t : m_compareList->tickedTexts())
+    for (const QString& t : m_comparePanel->tickedTexts())
         ions.push_back(ToStdString(t));
     const auto comparison
-        = CompareIons(*m_data, ToStdString(background()), ions, molar(), range(), ChosenPoints(*m_points));
+        = CompareIons(*m_data, ToStdString(background()), ions, molar(), *range, ChosenPoints(*m_points));
     if (!comparison) {
         ShowError("Error:", ToQString(comparison.error()));
         return;
@@ -323,20 +319,11 @@ void IonTab::CompareClick()
         drawTable(s.table, series++, ToQString(s.title));
 }
 
-void IonTab::ClearTicksClick()
-{
-    m_compareList->clearTicks();
-}
-
-void IonTab::CloseClick()
-{
-    m_comparePanel->hide();
-}
-
 QStringList IonTab::tableHeaderLines(const QString& stamp) const
 {
     return { m_chart->title(), "Background: " + background() + "\tIon: " + m_ions->currentText(),
-        "Concentration range: " + m_start->text() + "-" + m_end->text() + " " + (molar() ? "molar" : "molal"),
+        "Concentration range: " + m_range->start().text() + "-" + m_range->end().text() + " "
+            + (molar() ? "molar" : "molal"),
         "Number of point for calculation: " + m_points->currentText(), "File was created: " + stamp };
 }
 

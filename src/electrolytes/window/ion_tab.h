@@ -4,21 +4,22 @@
 // or molar ionic strength, with "Compare backgrounds" and "Compare ions".
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
+#include "common/window/tab_controls.h"
 #include "electrolytes/model/els_data.h"
 #include "electrolytes/model/ion_tables.h"
-#include "common/window/tab_controls.h"
+#include "electrolytes/window/range_fields.h"
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace veltrane::window {
 class ChartView;
-class TickList;
+class ComparisonPanel;
 } // namespace veltrane::window
 
 namespace veltrane::electrolytes {
@@ -37,11 +38,9 @@ public:
     void SelectIonChange();
     void CalculateClick();
     void CompareBackgroundsClick();
-    //! "Compare ions" opens `ComparePanel`; its "Compare", "Clear ticks" and "Close".
+    //! "Compare ions" opens `ComparePanel`; its "Compare" draws the ticked ions.
     void CompareIonsClick();
     void CompareClick();
-    void ClearTicksClick();
-    void CloseClick();
 
     bool molar() const;
     window::ChartView& chart() const { return *m_chart; }
@@ -57,7 +56,7 @@ private:
     void writeTable(const IonTable& table);
     void drawTable(const IonTable& table, int series, const QString& title);
     void writeRange(const RangeTexts& range);
-    RangeTexts range() const;
+    RangeQuantity rangeQuantity() const;
     QString background() const;
 
     const ElsData* m_data = nullptr;
@@ -69,19 +68,14 @@ private:
     QComboBox* m_ions = nullptr;
     QComboBox* m_backgrounds = nullptr;
     QTableWidget* m_params = nullptr;
-    QLineEdit* m_start = nullptr;
-    QLineEdit* m_end = nullptr;
+    std::unique_ptr<RangeFields> m_range; // Edit7, Edit8
     window::ChoiceGroup* m_scale = nullptr;
     QComboBox* m_points = nullptr;
     window::ChoiceGroup* m_plot = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_compareBackgrounds = nullptr;
     QPushButton* m_compareIons = nullptr;
-    QWidget* m_comparePanel = nullptr;
-    window::TickList* m_compareList = nullptr;
-    QPushButton* m_compare = nullptr;
-    QPushButton* m_clearTicks = nullptr;
-    QPushButton* m_close = nullptr;
+    window::ComparisonPanel* m_comparePanel = nullptr;
     window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "common/window/chart_view.h"
+#include "common/window/comparison_panel.h"
 #include "common/window/messages.h"
 #include "common/window/option_lists.h"
 #include "common/window/string_grid.h"
@@ -87,11 +88,10 @@ void SaltTab::build()
     form->addWidget(m_salts, row++, 0, 1, 4);
 
     form->addWidget(MakeLabel("2. Select concentration range", inputs), row++, 0, 1, 4);
-    m_start = MakeRangeEdit(gamma ? "Edit3" : "Edit1", "0.00", inputs);
-    m_end = MakeRangeEdit(gamma ? "Edit4" : "Edit2", "0.90", inputs);
-    form->addWidget(m_start, row, 0);
-    form->addWidget(MakeLabel("to", inputs), row, 1);
-    form->addWidget(m_end, row, 2);
+    // the upper end is limited by the salt's m max, with the model's message
+    m_range = std::make_unique<RangeFields>(gamma ? "Edit3" : "Edit1", "0.00", gamma ? "Edit4" : "Edit2", "0.90",
+        RangeQuantity { "Concentration range", "mol/kg" }, inputs);
+    m_range->addTo(*form, row);
     form->addWidget(MakeLabel("Molal", inputs), row++, 3);
 
     m_model = new ChoiceGroup(
@@ -121,24 +121,15 @@ void SaltTab::build()
     m_compareSalts = MakeButton("bb_cmpsalts" + m_suffix, "Compare electrolytes", inputs);
     form->addWidget(m_compareSalts, row++, 0, 1, 4);
 
-    m_comparePanel = MakeGroup("Seach common ion from list", inputs, "pn_compare" + m_suffix);
-    auto* panel = new QGridLayout(m_comparePanel);
-    panel->setContentsMargins(4, 4, 4, 4);
-    m_search = MakeLineEdit("ed_search" + m_suffix, "Br", m_comparePanel);
-    m_next = MakeButton("bb_next" + m_suffix, "Next", m_comparePanel);
-    m_compareList = new TickList("clb_salts" + m_suffix, kMaxCompared, m_comparePanel);
-    m_compareList->setMinimumHeight(130);
-    m_compare = MakeButton("bb_compare" + m_suffix, "Compare", m_comparePanel);
-    m_clearTicks = MakeButton("bb_clearticks" + m_suffix, "Clear ticks", m_comparePanel);
-    m_close = MakeButton("bb_close" + m_suffix, "Close", m_comparePanel);
-    panel->addWidget(m_search, 0, 0);
-    panel->addWidget(m_next, 0, 1);
-    panel->addWidget(m_compareList, 1, 0, 1, 2);
-    panel->addWidget(m_compare, 2, 0);
-    panel->addWidget(m_clearTicks, 2, 1);
-    panel->addWidget(m_close, 3, 0, 1, 2);
+    m_comparePanel = new ComparisonPanel({ .name = "pn_compare" + m_suffix,
+                                             .title = "Seach common ion from list",
+                                             .listName = "clb_salts" + m_suffix,
+                                             .suffix = m_suffix,
+                                             .limit = kMaxCompared,
+                                             .search = true,
+                                             .searchText = "Br" },
+        inputs);
     form->addWidget(m_comparePanel, row++, 0, 1, 4);
-    m_comparePanel->hide();
 
     m_save = MakeSaveButtons(m_suffix, inputs);
     form->addWidget(m_save.box, row++, 0, 1, 4);
@@ -172,7 +163,7 @@ void SaltTab::build()
             m_reload();
         SelectSaltChange();
     });
-    for (QLineEdit* e : { m_start, m_end })
+    for (NumberField* e : { &m_range->start(), &m_range->end() })
         connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
     m_model->onChanged([this] { inputsChanged(); });
@@ -183,16 +174,10 @@ void SaltTab::build()
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_compareModels, &QPushButton::clicked, this, [this] { CompareModelsClick(); });
     connect(m_compareSalts, &QPushButton::clicked, this, [this] { CompareElectrolytesClick(); });
-    connect(m_next, &QPushButton::clicked, this, [this] { NextClick(); });
-    connect(m_compare, &QPushButton::clicked, this, [this] { CompareClick(); });
-    connect(m_clearTicks, &QPushButton::clicked, this, [this] { ClearTicksClick(); });
-    connect(m_close, &QPushButton::clicked, this, [this] { CloseClick(); });
-    connect(m_search, &QLineEdit::textChanged, this, [this] { searchChanged(); });
-    connect(m_compareList, &TickList::ticksChanged, this, [this](int count) { m_compare->setEnabled(count >= 1); });
-    m_compare->setEnabled(false);
+    m_comparePanel->onCompare([this] { CompareClick(); });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
         const bool gamma = m_quantity == SaltQuantity::MeanActivity;
-        ShowPointerReadout(*m_readX, *m_readY, v, EditValue(*m_end), { "I=", 4, 2, gamma ? "g=" : "f=", 4, 2 });
+        ShowPointerReadout(*m_readX, *m_readY, v, m_range->end().value(), { "I=", 4, 2, gamma ? "g=" : "f=", 4, 2 });
     });
 }
 
@@ -205,11 +190,11 @@ void SaltTab::setData(const ElsData* data, const QString& missingText)
         w->setEnabled(data != nullptr);
     m_quiet = true;
     m_salts->clear();
-    m_compareList->setItems({});
+    m_comparePanel->setItems({});
     if (data) {
         const QStringList names = ToQStringList(LoadSaltList(*data));
         m_salts->addItems(names);
-        m_compareList->setItems(names);
+        m_comparePanel->setItems(names);
         m_salts->setCurrentIndex(m_salts->count() - 1);
     }
     m_quiet = false;
@@ -263,16 +248,10 @@ SaltModel SaltTab::model() const
     return m_model->index() == 1 ? SaltModel::LinTsengLee : SaltModel::Pitzer;
 }
 
-RangeTexts SaltTab::range() const
-{
-    return { ToStdString(m_start->text()), ToStdString(m_end->text()) };
-}
-
 void SaltTab::writeRange(const RangeTexts& range)
 {
     m_quiet = true;
-    m_start->setText(ToQString(range.start));
-    m_end->setText(ToQString(range.end));
+    m_range->write(range);
     m_quiet = false;
 }
 
@@ -325,7 +304,10 @@ void SaltTab::CalculateClick()
 {
     if (!saltReady())
         return;
-    const SaltTable table = CalculateTable(*m_salt, model(), range(), ChosenPoints(*m_points));
+    const auto range = m_range->read();
+    if (!range)
+        return;
+    const SaltTable table = CalculateTable(*m_salt, model(), *range, ChosenPoints(*m_points));
     writeRange(table.range);
     ShowModelMessages(table.messages);
     if (table.stopped)
@@ -338,8 +320,11 @@ void SaltTab::CompareModelsClick()
 {
     if (!saltReady())
         return;
+    const auto range = m_range->read();
+    if (!range)
+        return;
     ClearChart(*m_chart);
-    const SaltComparison comparison = CompareModels(*m_salt, model(), range(), ChosenPoints(*m_points));
+    const SaltComparison comparison = CompareModels(*m_salt, model(), *range, ChosenPoints(*m_points));
     writeRange(comparison.range);
     ShowModelMessages(comparison.messages);
     ClearResultRows(*m_grid);
@@ -353,31 +338,20 @@ void SaltTab::CompareModelsClick()
 
 void SaltTab::CompareElectrolytesClick()
 {
-    m_comparePanel->show();
-    searchChanged();
-    ScrollIntoView(m_comparePanel);
-}
-
-void SaltTab::searchChanged()
-{
-    m_compareList->findAndSelect(m_search->text(), 0);
-}
-
-void SaltTab::NextClick()
-{
-    const int from = m_compareList->currentRow() + 1;
-    if (m_compareList->findAndSelect(m_search->text(), from) < 0)
-        m_compareList->findAndSelect(m_search->text(), 0);
+    m_comparePanel->openPanel();
 }
 
 void SaltTab::CompareClick()
 {
     if (!m_data)
         return;
+    const auto range = m_range->read();
+    if (!range)
+        return;
     std::vector<std::string> names;
-    for (const QString& n : m_compareList->tickedTexts())
+    for (const QString& n : m_comparePanel->tickedTexts())
         names.push_back(ToStdString(n));
-    const auto comparison = CompareSalts(*m_data, names, model(), range(), ChosenPoints(*m_points));
+    const auto comparison = CompareSalts(*m_data, names, model(), *range, ChosenPoints(*m_points));
     if (!comparison) {
         ShowError("Error:", ToQString(comparison.error()));
         return;
@@ -405,16 +379,6 @@ void SaltTab::CompareClick()
     }
 }
 
-void SaltTab::ClearTicksClick()
-{
-    m_compareList->clearTicks();
-}
-
-void SaltTab::CloseClick()
-{
-    m_comparePanel->hide();
-}
-
 QString SaltTab::heading() const
 {
     return m_heading->text();
@@ -430,7 +394,7 @@ QStringList SaltTab::tableHeaderLines(const QString& stamp, bool headingFirst) c
     else
         lines << "Osmotic coefficient and water activity";
     lines << "Electrolyte: " + m_salts->currentText() + "\tModel: " + ToQString(SaltModelName(model()));
-    lines << "Concentration range: " + m_start->text() + "-" + m_end->text() + " molal";
+    lines << "Concentration range: " + m_range->start().text() + "-" + m_range->end().text() + " molal";
     lines << (gamma ? "Number of point for calculation: " : "Number of points for calculation: ") + points;
     lines << "File was created: " + stamp;
     return lines;

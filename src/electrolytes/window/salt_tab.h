@@ -6,22 +6,23 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "common/window/tab_controls.h"
 #include "electrolytes/model/els_data.h"
 #include "electrolytes/model/salt_table.h"
-#include "common/window/tab_controls.h"
+#include "electrolytes/window/range_fields.h"
 
 class QAbstractButton;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace veltrane::window {
 class ChartView;
-class TickList;
+class ComparisonPanel;
 } // namespace veltrane::window
 
 namespace veltrane::electrolytes {
@@ -47,12 +48,9 @@ public:
     void SelectSaltChange();
     void CalculateClick();
     void CompareModelsClick();
-    //! "Compare electrolytes" opens the panel; its "Next", "Compare", "Clear ticks" and "Close".
+    //! "Compare electrolytes" opens the panel; its "Compare" draws the ticked salts.
     void CompareElectrolytesClick();
-    void NextClick();
     void CompareClick();
-    void ClearTicksClick();
-    void CloseClick();
 
     SaltModel model() const;
     window::ChartView& chart() const { return *m_chart; }
@@ -73,10 +71,8 @@ private:
     void writeTable(const SaltTable& table);
     void drawTable(const SaltTable& table, int series, const QString& title);
     void writeRange(const RangeTexts& range);
-    RangeTexts range() const;
     void fillParameters();
     bool saltReady() const;
-    void searchChanged();
 
     SaltQuantity m_quantity;
     QString m_suffix;
@@ -89,8 +85,7 @@ private:
     QLabel* m_heading = nullptr;
     QLabel* m_missing = nullptr;
     QComboBox* m_salts = nullptr;
-    QLineEdit* m_start = nullptr;
-    QLineEdit* m_end = nullptr;
+    std::unique_ptr<RangeFields> m_range; // Edit3, Edit4 (Edit1, Edit2 on the second tab)
     window::ChoiceGroup* m_model = nullptr;
     QAbstractButton* m_help = nullptr;
     QComboBox* m_points = nullptr;
@@ -102,13 +97,7 @@ private:
     QPushButton* m_calculate = nullptr;
     QPushButton* m_compareModels = nullptr;
     QPushButton* m_compareSalts = nullptr;
-    QWidget* m_comparePanel = nullptr;
-    QLineEdit* m_search = nullptr;
-    QPushButton* m_next = nullptr;
-    window::TickList* m_compareList = nullptr;
-    QPushButton* m_compare = nullptr;
-    QPushButton* m_clearTicks = nullptr;
-    QPushButton* m_close = nullptr;
+    window::ComparisonPanel* m_comparePanel = nullptr;
     window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "common/window/chart_view.h"
+#include "common/window/comparison_panel.h"
 #include "common/window/messages.h"
 #include "common/window/option_lists.h"
 #include "common/window/string_grid.h"
@@ -71,11 +72,8 @@ void SeawaterTab::build()
     m_scale
         = new ChoiceGroup("rg_scale5", "", { "3. Select salinity range, ‰", "or chlorinity range, g/kg" }, 0, inputs);
     form->addWidget(m_scale, row++, 0, 1, 4);
-    m_start = MakeRangeEdit("ed_sMin", "0.00", inputs);
-    m_end = MakeRangeEdit("ed_sMax", "50.00", inputs);
-    form->addWidget(m_start, row, 0);
-    form->addWidget(MakeLabel("to", inputs), row, 1);
-    form->addWidget(m_end, row++, 2);
+    m_range = std::make_unique<RangeFields>("ed_sMin", "0.00", "ed_sMax", "50.00", rangeQuantity(), inputs);
+    m_range->addTo(*form, row++);
     form->addWidget(MakeLabel("4. Select number of points", inputs), row, 0, 1, 3);
     m_points = MakePointCountList("cb_5", inputs);
     form->addWidget(m_points, row++, 3);
@@ -89,20 +87,10 @@ void SeawaterTab::build()
     form->addWidget(m_recalculate, row++, 0, 1, 4);
     m_compareIons = MakeButton("bb_cmpions5", "Compare ions", inputs);
     form->addWidget(m_compareIons, row++, 0, 1, 4);
-    m_comparePanel = MakeGroup("Compare ions", inputs, "Panel_cmp");
-    auto* panel = new QGridLayout(m_comparePanel);
-    panel->setContentsMargins(4, 4, 4, 4);
-    m_compareList = new TickList("clb_ions5", kMaxCompared, m_comparePanel);
-    m_compareList->setMinimumHeight(130);
-    m_compare = MakeButton("bb_compare5", "Compare", m_comparePanel);
-    m_clearTicks = MakeButton("bb_clearticks5", "Clear ticks", m_comparePanel);
-    m_close = MakeButton("bb_close5", "Close", m_comparePanel);
-    panel->addWidget(m_compareList, 0, 0, 1, 2);
-    panel->addWidget(m_compare, 1, 0);
-    panel->addWidget(m_clearTicks, 1, 1);
-    panel->addWidget(m_close, 2, 0, 1, 2);
+    m_comparePanel = new ComparisonPanel(
+        { .name = "Panel_cmp", .title = "Compare ions", .listName = "clb_ions5", .suffix = "5", .limit = kMaxCompared },
+        inputs);
     form->addWidget(m_comparePanel, row++, 0, 1, 4);
-    m_comparePanel->hide();
     m_save = MakeSaveButtons("4", inputs);
     form->addWidget(m_save.box, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
@@ -127,6 +115,7 @@ void SeawaterTab::build()
         inputsChanged();
     });
     m_scale->onChanged([this] {
+        m_range->setQuantity(rangeQuantity());
         m_ionicStrength = false;
         setTitles();
         inputsChanged();
@@ -135,21 +124,17 @@ void SeawaterTab::build()
         setTitles();
         inputsChanged();
     });
-    for (QLineEdit* e : { m_start, m_end })
+    for (NumberField* e : { &m_range->start(), &m_range->end() })
         connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_recalculate, &QPushButton::clicked, this, [this] { RecalculateClick(); });
     connect(m_compareIons, &QPushButton::clicked, this, [this] { CompareIonsClick(); });
-    connect(m_compare, &QPushButton::clicked, this, [this] { CompareClick(); });
-    connect(m_clearTicks, &QPushButton::clicked, this, [this] { ClearTicksClick(); });
-    connect(m_close, &QPushButton::clicked, this, [this] { CloseClick(); });
+    m_comparePanel->onCompare([this] { CompareClick(); });
     connect(milleroInfo, &QAbstractButton::clicked, this, [this] { MilleroInfoClick(); });
     connect(lundInfo, &QAbstractButton::clicked, this, [this] { LundInfoClick(); });
-    connect(m_compareList, &TickList::ticksChanged, this, [this](int count) { m_compare->setEnabled(count >= 1); });
-    m_compare->setEnabled(false);
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, EditValue(*m_end), { "I=", 4, 2, "g=", 4, 2 });
+        ShowPointerReadout(*m_readX, *m_readY, v, m_range->end().value(), { "I=", 4, 2, "g=", 4, 2 });
     });
 }
 
@@ -175,7 +160,7 @@ void SeawaterTab::FillIonList()
     m_ions->clear();
     m_ions->addItems(ions);
     m_ions->setCurrentText(anions() ? "Cl-" : "H+");
-    m_compareList->setItems(ions);
+    m_comparePanel->setItems(ions);
     m_quiet = false;
     setTitles();
     inputsChanged();
@@ -204,9 +189,11 @@ void SeawaterTab::inputsChanged()
     ClearChart(*m_chart);
 }
 
-RangeTexts SeawaterTab::range() const
+RangeQuantity SeawaterTab::rangeQuantity() const
 {
-    return { ToStdString(m_start->text()), ToStdString(m_end->text()) };
+    // salinity and chlorinity are grams in a kilogram of sea water: never above 1000
+    return chlorinity() ? RangeQuantity { "Chlorinity range", "g/kg", 1000.0 }
+                        : RangeQuantity { "Salinity range", "‰", 1000.0 };
 }
 
 SeawaterScale SeawaterTab::scale(bool ionicStrength) const
@@ -232,11 +219,14 @@ void SeawaterTab::drawTable(const IonTable& table, int series, const QString& ti
 
 void SeawaterTab::calculate(bool ionicStrength)
 {
+    const auto range = m_range->read();
+    if (!range)
+        return;
     m_ionicStrength = ionicStrength;
     setTitles();
     ClearChart(*m_chart);
     const IonTable table = CalculateSeawaterTable(
-        model(), ToStdString(m_ions->currentText()), range(), ChosenPoints(*m_points), scale(ionicStrength));
+        model(), ToStdString(m_ions->currentText()), *range, ChosenPoints(*m_points), scale(ionicStrength));
     ShowModelMessages(table.messages);
     writeTable(table);
     if (!table.rows.empty())
@@ -255,17 +245,18 @@ void SeawaterTab::RecalculateClick()
 
 void SeawaterTab::CompareIonsClick()
 {
-    m_comparePanel->show();
-    ScrollIntoView(m_comparePanel);
+    m_comparePanel->openPanel();
 }
 
 void SeawaterTab::CompareClick()
 {
+    const auto range = m_range->read();
+    if (!range)
+        return;
     std::vector<std::string> ions;
-    for (const QString& t : m_compareList->tickedTexts())
+    for (const QString& t : m_comparePanel->tickedTexts())
         ions.push_back(ToStdString(t));
-    const auto comparison
-        = CompareSeawaterIons(model(), ions, range(), ChosenPoints(*m_points), scale(m_ionicStrength));
+    const auto comparison = CompareSeawaterIons(model(), ions, *range, ChosenPoints(*m_points), scale(m_ionicStrength));
     if (!comparison) {
         ShowError("Error:", ToQString(comparison.error()));
         return;
@@ -277,16 +268,6 @@ void SeawaterTab::CompareClick()
     int series = 0;
     for (const IonSeries& s : comparison->series)
         drawTable(s.table, series++, ToQString(s.title));
-}
-
-void SeawaterTab::ClearTicksClick()
-{
-    m_compareList->clearTicks();
-}
-
-void SeawaterTab::CloseClick()
-{
-    m_comparePanel->hide();
 }
 
 void SeawaterTab::MilleroInfoClick()
@@ -303,7 +284,8 @@ QStringList SeawaterTab::tableHeaderLines(const QString& stamp) const
 {
     return { m_heading->text(), ToQString(SeawaterModelName(model())),
         (anions() ? "anion: " : "cation: ") + m_ions->currentText(),
-        QString(chlorinity() ? "Clorinity " : "Salinity ") + "range:", m_start->text() + " - " + m_end->text(),
+        QString(chlorinity() ? "Clorinity " : "Salinity ") + "range:",
+        m_range->start().text() + " - " + m_range->end().text(),
         "Number of points for calculations: " + m_points->currentText(), "File was created: " + stamp };
 }
 

@@ -5,19 +5,20 @@
 // the molal ionic strength, and "Compare ions".
 
 #include <QWidget>
+#include <memory>
 
-#include "electrolytes/model/ion_tables.h"
 #include "common/window/tab_controls.h"
+#include "electrolytes/model/ion_tables.h"
+#include "electrolytes/window/range_fields.h"
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace veltrane::window {
 class ChartView;
-class TickList;
+class ComparisonPanel;
 } // namespace veltrane::window
 
 namespace veltrane::electrolytes {
@@ -34,11 +35,9 @@ public:
     void CalculateClick();
     //! "Recalculate": the same sweep with the molal ionic strength Im in the first column.
     void RecalculateClick();
-    //! "Compare ions" opens `Panel_cmp`; its "Compare", "Clear ticks" and "Close".
+    //! "Compare ions" opens `Panel_cmp`; its "Compare" draws the ticked ions.
     void CompareIonsClick();
     void CompareClick();
-    void ClearTicksClick();
-    void CloseClick();
     //! The two information buttons: the publications of the models.
     void MilleroInfoClick();
     void LundInfoClick();
@@ -56,7 +55,7 @@ private:
     void calculate(bool ionicStrength);
     void writeTable(const IonTable& table);
     void drawTable(const IonTable& table, int series, const QString& title);
-    RangeTexts range() const;
+    RangeQuantity rangeQuantity() const;
     SeawaterScale scale(bool ionicStrength) const;
     QString xLabel() const;
 
@@ -68,18 +67,13 @@ private:
     window::ChoiceGroup* m_kind = nullptr;
     QComboBox* m_ions = nullptr;
     window::ChoiceGroup* m_scale = nullptr;
-    QLineEdit* m_start = nullptr;
-    QLineEdit* m_end = nullptr;
+    std::unique_ptr<RangeFields> m_range; // ed_sMin, ed_sMax
     QComboBox* m_points = nullptr;
     window::ChoiceGroup* m_plot = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_recalculate = nullptr;
     QPushButton* m_compareIons = nullptr;
-    QWidget* m_comparePanel = nullptr;
-    window::TickList* m_compareList = nullptr;
-    QPushButton* m_compare = nullptr;
-    QPushButton* m_clearTicks = nullptr;
-    QPushButton* m_close = nullptr;
+    window::ComparisonPanel* m_comparePanel = nullptr;
     window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;

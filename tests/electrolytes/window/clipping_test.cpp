@@ -1,91 +1,47 @@
-// No text of the main window is cut: every visible label and button of every
-// tab and comparison panel is at least as wide as its text, at the normal font
-// and at a font 1.25 times as large (the 120 dpi of a larger screen setting).
-#include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
-#include <QToolButton>
-
+// No text of the main window is cut: labels, buttons, group titles, page
+// buttons and grid headers of every tab and comparison panel show whole, at
+// the normal font and at a font 1.25 times as large (the 120 dpi of a larger
+// screen setting).
 #include "electrolytes_test_support.h"
 
 namespace veltrane::electrolytes::testing {
 namespace {
 
-// The widest line of a control's text as drawn (mnemonic "&" left out).
-int TextWidth(const QWidget& w, QString text)
-{
-    text.remove(QRegularExpression("&(?!&)"));
-    int widest = 0;
-    for (const QString& line : text.split('\n'))
-        widest = std::max(widest, w.fontMetrics().horizontalAdvance(line));
-    return widest;
-}
-
-// "name: text" of each visible label or button whose text does not fit.
-QStringList ClippedTexts(QWidget& top)
-{
-    QStringList clipped;
-    for (QLabel* label : top.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
-            continue;
-        if (TextWidth(*label, label->text()) > label->contentsRect().width())
-            clipped << label->objectName() + ": " + label->text();
-    }
-    for (QAbstractButton* button : top.findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->text().isEmpty())
-            continue;
-        if (button->width() < button->sizeHint().width()
-            && (qobject_cast<QPushButton*>(button) || qobject_cast<QRadioButton*>(button)
-                || qobject_cast<QCheckBox*>(button) || qobject_cast<QToolButton*>(button)))
-            clipped << button->objectName() + ": " + button->text();
-    }
-    return clipped;
-}
-
 class ClippingTest : public ElectrolytesWindowTest, public ::testing::WithParamInterface<double> {
 protected:
-    static void SetUpTestSuite() { s_font = QApplication::font(); }
-    static void TearDownTestSuite() { QApplication::setFont(s_font); }
-
     ClippingTest()
     {
-        QFont font = s_font;
-        font.setPointSizeF(s_font.pointSizeF() * GetParam());
-        QApplication::setFont(font);
         // The window was made before the font changed: make it again, at the
         // program's own size for this font.
-        window = std::make_unique<TForm1>(ShippedDataFolder());
-        window->resize(GetParam() > 1.0 ? QSize(1000, 725) : QSize(800, 580));
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        makeWindow(ShippedDataFolder(), QSize(800, 580) * GetParam());
     }
 
     void expectNothingClipped(const char* where)
     {
         QCoreApplication::processEvents();
-        EXPECT_EQ(ClippedTexts(*window).join("; ").toStdString(), "") << where << " at font x" << GetParam();
+        EXPECT_EQ(test::ClippedTexts(*window).join("; ").toStdString(), "") << where << " at font x" << GetParam();
     }
 
-    static inline QFont s_font;
+    test::ScaledFont font { GetParam() };
 };
 
 TEST_P(ClippingTest, EveryTabAndPanelShowsItsWholeTexts)
 {
     expectNothingClipped("title tab");
     for (const char* tab : { "ts_1", "ts_2" }) {
-        showTab(tab);
+        const QString suffix(tab[3]);
+        showPage(tab);
+        click("bb_calculate" + suffix);
         expectNothingClipped(tab);
-        click(QString("bb_cmpsalts") + tab[3]);
+        click("bb_cmpsalts" + suffix);
         expectNothingClipped("compare electrolytes panel");
     }
-    showTab("ts_3");
+    showPage("ts_3");
     click("bb_calculate3");
     click("bb_cmpions3");
     expectNothingClipped("ionic activity coefficients");
-    showTab("TabSheet2");
+    showPage("TabSheet2");
+    click("bb_calculate5");
     click("bb_cmpions5");
     expectNothingClipped("sea water");
 }

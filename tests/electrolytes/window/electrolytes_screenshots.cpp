@@ -3,6 +3,7 @@
 // electrolytes_screenshots).
 #include <QMessageBox>
 
+#include "common/window/dynamic_display.h"
 #include "common/window/option_lists.h"
 #include "common_window/screenshots.h"
 #include "electrolytes_test_support.h"
@@ -17,10 +18,10 @@ protected:
 
 TEST_F(ElectrolytesScreenshots, EveryTab)
 {
-    QTest::qWait(300); // a few frames of the water animation
+    QTRY_VERIFY(window->animation().frameCount() >= 3); // a few frames of the water animation
     shoot("title");
 
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_sal1", "NaCl");
     click("bb_calculate1");
     shoot("activity_calculated");
@@ -35,14 +36,14 @@ TEST_F(ElectrolytesScreenshots, EveryTab)
     click("bb_compare1");
     shoot("activity_electrolytes_compared");
 
-    showTab("ts_2");
+    showPage("ts_2");
     pick("cb_sal2", "MgCl2");
     click("bb_calculate2");
     shoot("osmotic_calculated");
     click("bb_cmpmodels2");
     shoot("osmotic_models_compared");
 
-    showTab("ts_3");
+    showPage("ts_3");
     pick("cb_ion", "Cl- -1");
     click("bb_calculate3");
     shoot("ions_calculated");
@@ -55,7 +56,7 @@ TEST_F(ElectrolytesScreenshots, EveryTab)
     click("bb_compare3");
     shoot("ions_compared");
 
-    showTab("TabSheet2");
+    showPage("TabSheet2");
     click("bb_calculate5");
     shoot("seawater_calculated");
     click("bb_recalc");

@@ -12,14 +12,14 @@ using IonTabsWindow = ElectrolytesWindowTest;
 
 TEST_F(IonTabsWindow, ChlorideOnNaClO4StartsAtOne)
 {
-    showTab("ts_3");
+    showPage("ts_3");
     EXPECT_EQ(find<QComboBox>("cb_fon")->currentText(), "NaClO4");
     pick("cb_ion", "Cl- -1");
     EXPECT_EQ(cell("sg_params", 0, 1), "0.151867");
     EXPECT_EQ(cell("sg_params", 3, 1), "6");
     EXPECT_EQ(chart("Chart2").title(), "Activity coefficient of Cl-  ion on NaClO4 background");
     click("bb_calculate3");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
     ASSERT_EQ(rows("sg_23"), 50);
     EXPECT_EQ(cell("sg_23", 1, 1), "1.000"); // I = 0
     EXPECT_EQ(cell("sg_23", 2, 1), "0.000");
@@ -38,14 +38,14 @@ TEST_F(IonTabsWindow, ChlorideOnNaClO4StartsAtOne)
     pick("cb_ion", "Cl- -1");
     recorder.clear();
     click("bb_calculate3");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
     ASSERT_EQ(rows("sg_23"), 50);
     EXPECT_EQ(cell("sg_23", 1, 1), "0.999"); // c = 0: γ × 0.9971 / 0.998
 }
 
 TEST_F(IonTabsWindow, ReversedRangeIsSwapped)
 {
-    showTab("ts_3");
+    showPage("ts_3");
     type("Edit7", "0.5");
     type("Edit8", "0.2");
     click("bb_calculate3");
@@ -57,7 +57,7 @@ TEST_F(IonTabsWindow, ReversedRangeIsSwapped)
 
 TEST_F(IonTabsWindow, CompareBackgroundsNamesTheBackgroundLackingTheIon)
 {
-    showTab("ts_3");
+    showPage("ts_3");
     pick("cb_fon", "NaCl");
     pick("cb_ion", "Cu(2+) +2");
     recorder.clear();
@@ -75,7 +75,7 @@ TEST_F(IonTabsWindow, CompareBackgroundsNamesTheBackgroundLackingTheIon)
 
 TEST_F(IonTabsWindow, CompareIonsOfTheBackground)
 {
-    showTab("ts_3");
+    showPage("ts_3");
     click("bb_cmpions3");
     auto* list = find<window::TickList>("clb_ions3");
     list->setTicked(0, true);
@@ -90,13 +90,13 @@ TEST_F(IonTabsWindow, CompareIonsOfTheBackground)
 
 TEST_F(IonTabsWindow, ChlorideInSeaWaterOfSalinity35)
 {
-    showTab("TabSheet2");
+    showPage("TabSheet2");
     EXPECT_EQ(find<QComboBox>("cb_ion5")->currentText(), "Cl-");
     type("ed_sMin", "0.00");
     type("ed_sMax", "35");
     pick("cb_5", "10");
     click("bb_calculate5");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
     ASSERT_EQ(rows("sg_ion"), 10);
     EXPECT_EQ(cell("sg_ion", 0, 10), "35.000");
     // 1 − 0.14966·√35 + 0.02379·35 − 0.001538·35^1.5 = 0.6288 (three decimals in the grid)
@@ -122,7 +122,7 @@ TEST_F(IonTabsWindow, ChlorideInSeaWaterOfSalinity35)
 
 TEST_F(IonTabsWindow, SeaWaterIonListsFollowModelAndCharge)
 {
-    showTab("TabSheet2");
+    showPage("TabSheet2");
     choose("rg_kind5", 1);
     EXPECT_EQ(find<QComboBox>("cb_ion5")->currentText(), "H+");
     EXPECT_EQ(find<QComboBox>("cb_ion5")->count(), 13);

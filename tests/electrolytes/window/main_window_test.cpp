@@ -1,10 +1,9 @@
 // The main window: saving and printing, the pointer read-out, the animation of
 // the title tab, and the start with a missing or broken ELS_input.txt.
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTimer>
@@ -26,7 +25,7 @@ QByteArray ReadAll(const QString& path)
 
 TEST_F(MainWindow, SaveTableOfAnEmptyTableWritesTheHeaderLinesOnly)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_sal1", "NaCl");
     ASSERT_EQ(rows("sg_2"), 0);
     dialogs.setSavingOptions(true, false);
@@ -45,7 +44,7 @@ TEST_F(MainWindow, SaveTableOfAnEmptyTableWritesTheHeaderLinesOnly)
 
 TEST_F(MainWindow, SaveTableOfTheOsmoticTabIndentsEveryLine)
 {
-    showTab("ts_2");
+    showPage("ts_2");
     pick("cb_sal2", "NaCl");
     pick("cb_cnt2", "10");
     click("bb_calculate2");
@@ -64,7 +63,7 @@ TEST_F(MainWindow, SaveTableOfTheOsmoticTabIndentsEveryLine)
 
 TEST_F(MainWindow, SeawaterTableHeader)
 {
-    showTab("TabSheet2");
+    showPage("TabSheet2");
     pick("cb_5", "10");
     click("bb_calculate5");
     dialogs.setSavingOptions(true, false);
@@ -83,7 +82,7 @@ TEST_F(MainWindow, SeawaterTableHeader)
 
 TEST_F(MainWindow, RtfDocumentHoldsTheTableAndAnEmfPicture)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_sal1", "NaCl");
     pick("cb_cnt", "10");
     click("bb_calculate1");
@@ -94,10 +93,11 @@ TEST_F(MainWindow, RtfDocumentHoldsTheTableAndAnEmfPicture)
     EXPECT_TRUE(rtf.contains("Electrolyte: NaCl"));
     EXPECT_TRUE(rtf.contains("0.7768") || rtf.contains("0.9")); // rows of the table
     EXPECT_FALSE(rtf.contains("emfContainer1"));
-    const QByteArray opening = "\\emfblip\\bliptag-560444540{\\*\\blipuid de984b8458b996c258ebcdcac4251526}";
-    const qsizetype at = rtf.indexOf(opening);
-    ASSERT_GE(at, 0);
-    const QByteArray hex = rtf.mid(at + opening.size(), 200);
+    // the picture group: an enhanced metafile with its tag and a 32-digit id, then its bytes in hexadecimal
+    const QRegularExpression opening(R"(\\emfblip\\bliptag-?[0-9]+\{\\\*\\blipuid [0-9a-f]{32}\})");
+    const QRegularExpressionMatch match = opening.match(QString::fromLatin1(rtf));
+    ASSERT_TRUE(match.hasMatch());
+    const QByteArray hex = rtf.mid(match.capturedEnd(), 200);
     // EMR_HEADER: record type 1, then at byte 40 the signature " EMF"
     EXPECT_EQ(hex.left(8), "01000000");
     EXPECT_EQ(hex.mid(80, 8), "20454d46");
@@ -105,7 +105,7 @@ TEST_F(MainWindow, RtfDocumentHoldsTheTableAndAnEmfPicture)
 
 TEST_F(MainWindow, SaveAllAsFilesWritesTheGraphAndTheTableUnderTheHeading)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_sal1", "NaCl");
     pick("cb_cnt", "10");
     click("bb_calculate1");
@@ -126,7 +126,7 @@ TEST_F(MainWindow, SaveAllAsFilesWritesTheGraphAndTheTableUnderTheHeading)
 
 TEST_F(MainWindow, PrintTableAndGraphGoToPdf)
 {
-    showTab("ts_3");
+    showPage("ts_3");
     click("bb_calculate3");
     dialogs.setPrintChoice(2);
     click("bb_print3");
@@ -139,7 +139,7 @@ TEST_F(MainWindow, PrintTableAndGraphGoToPdf)
 
 TEST_F(MainWindow, PointerReadOutShowsIonicStrengthAndCoefficient)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_sal1", "NaCl");
     click("bb_calculate1");
     window::ChartView& c = chart("Chart3");
@@ -148,24 +148,40 @@ TEST_F(MainWindow, PointerReadOutShowsIonicStrengthAndCoefficient)
     EXPECT_EQ(find<QLabel>("lb_ready1")->text(), "g=0.68");
     emit c.pointerMoved(QPointF(3.0, 0.68)); // beyond trunc(0.90 + 1)
     EXPECT_TRUE(find<QLabel>("lb_readx1")->text().isEmpty());
-    showTab("ts_2");
+    showPage("ts_2");
     emit chart("Chart1").pointerMoved(QPointF(0.25, 0.93));
     EXPECT_EQ(find<QLabel>("lb_ready2")->text(), "f=0.93");
 }
 
-TEST_F(MainWindow, CtrlCCopiesTheSelectedCells)
+TEST_F(MainWindow, CtrlCCopiesAThreeByThreeBlockOfTheResultTable)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_sal1", "NaCl");
     click("bb_calculate1");
-    QTableWidget& g = grid("sg_2");
-    g.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
-    // the grid's Ctrl+C action (a key press needs the window to be active, which a bare X server does not make it)
-    auto* copy = g.findChild<QAction*>("CopyCells");
-    ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
-    copy->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text().left(40), "0.000\t1.0000\t0.0000\n0.018\t0.8761\t-0.0574");
+    EXPECT_EQ(test::CopyBlock(grid("sg_2"), 0, 1, 3, 3),
+        "0.000\t1.0000\t0.0000\n0.018\t0.8761\t-0.0574\n" + cell("sg_2", 0, 3) + "\t" + cell("sg_2", 1, 3) + "\t"
+            + cell("sg_2", 2, 3) + "\n");
+    // the same from the grid's context menu
+    auto& copy = get<QAction>("CopyCells");
+    EXPECT_EQ(copy.shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(grid("sg_2").contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+TEST_F(MainWindow, MenusKeepTheirNamesAndCaptionsAndAboutTellsTheVersion)
+{
+    QStringList menus;
+    for (const QAction* a : window->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({ "&File", "&Tools", "&Help" }));
+    const QStringList items { "SaveTable1 Save table", "SaveGraph1 Save graph", "SaveAllRtf1 RTF-file",
+        "SaveAllFiles1 As files", "Print1 Print", "Exit1 &Exit", "ELSinput1 ELS_input.txt", "Notepad1 &Notepad",
+        "Calculator1 &Calculator", "HelpContents &Contents", "HelpAbout &About" };
+    for (const QString& item : items)
+        EXPECT_EQ(get<QAction>(item.section(' ', 0, 0)).text(), item.section(' ', 1)) << item.toStdString();
+    get<QAction>("HelpAbout").trigger();
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(recorder.last().caption, "About");
+    EXPECT_TRUE(recorder.last().text.contains("Electrolytes, version")) << recorder.last().text.toStdString();
 }
 
 TEST_F(MainWindow, AnimationRunsOnlyOnTheTitleTab)
@@ -173,11 +189,11 @@ TEST_F(MainWindow, AnimationRunsOnlyOnTheTitleTab)
     QTimer* timer = window->animation().timer();
     EXPECT_EQ(window->tabs().currentWidget(), &window->titlePage());
     EXPECT_TRUE(timer->isActive());
-    showTab("ts_1");
+    showPage("ts_1");
     EXPECT_FALSE(timer->isActive());
-    showTab("TabSheet2");
+    showPage("TabSheet2");
     EXPECT_FALSE(timer->isActive());
-    showTab("Tabsheet1");
+    showPage("Tabsheet1");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(find<QLabel>("lb_title1")->text(), "Calculation of");
 }
@@ -199,21 +215,19 @@ TEST_F(MissingDataWindow, SaysWhichFileIsMissingAndCalculatesNothing)
 {
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_TRUE(recorder.last().text.contains("ELS_input.txt")) << recorder.last().text.toStdString();
-    showTab("ts_1");
+    showPage("ts_1");
     auto* missing = find<QLabel>("lb_missing1");
     EXPECT_TRUE(missing->isVisible());
     EXPECT_TRUE(missing->text().contains("ELS_input.txt")) << missing->text().toStdString();
     EXPECT_FALSE(find<QAbstractButton>("bb_calculate1")->isEnabled());
-    showTab("ts_3");
+    showPage("ts_3");
     EXPECT_TRUE(find<QLabel>("lb_missing3")->text().contains("ELS_input.txt"));
     // the menu item that opens the file says it was not found
-    auto* item = find<QAction>("ELSinput1");
-    ASSERT_NE(item, nullptr);
-    item->trigger();
+    get<QAction>("ELSinput1").trigger();
     ASSERT_EQ(recorder.messages().size(), 2u);
     EXPECT_EQ(recorder.last().text, "ELS_input.txt was not found when the program started.");
     // the sea-water tab holds its own tables
-    showTab("TabSheet2");
+    showPage("TabSheet2");
     click("bb_calculate5");
     EXPECT_EQ(rows("sg_ion"), 50);
 }

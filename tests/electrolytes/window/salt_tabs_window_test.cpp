@@ -34,7 +34,7 @@ TEST_F(SaltTabsWindow, NaClByPitzerMatchesTheModelsFigures)
 {
     for (const NaClCase& c : kNaCl) {
         SCOPED_TRACE(c.molality);
-        showTab("ts_1");
+        showPage("ts_1");
         pick("cb_sal1", "NaCl");
         type("Edit3", "0.00");
         type("Edit4", c.molality);
@@ -49,7 +49,7 @@ TEST_F(SaltTabsWindow, NaClByPitzerMatchesTheModelsFigures)
         EXPECT_NEAR(chart("Chart3").xySeries(1)->at(9).y(), c.gamma, 5e-5);
         EXPECT_EQ(points("Chart3", 0), 0);
 
-        showTab("ts_2");
+        showPage("ts_2");
         pick("cb_sal2", "NaCl");
         type("Edit1", "0.00");
         type("Edit2", c.molality);
@@ -61,15 +61,15 @@ TEST_F(SaltTabsWindow, NaClByPitzerMatchesTheModelsFigures)
         ASSERT_EQ(points("Chart1", 1), 10);
         EXPECT_NEAR(chart("Chart1").xySeries(1)->at(9).y(), c.phi, 5e-5);
     }
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 TEST_F(SaltTabsWindow, CompareModelsDrawsBothCurvesAndLeavesTheTableEmpty)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_sal1", "NaCl");
     click("bb_cmpmodels1");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
     EXPECT_EQ(rows("sg_2"), 0);
     window::ChartView& c = chart("Chart3");
     EXPECT_EQ(c.xySeries(0)->name(), "LTL");
@@ -79,7 +79,7 @@ TEST_F(SaltTabsWindow, CompareModelsDrawsBothCurvesAndLeavesTheTableEmpty)
         EXPECT_TRUE(window::InLegend(*c.xySeries(s))) << s;
     }
     // the second tab keeps the table of the model chosen
-    showTab("ts_2");
+    showPage("ts_2");
     pick("cb_sal2", "NaCl");
     click("bb_cmpmodels2");
     EXPECT_EQ(rows("sg_out"), 50);
@@ -89,7 +89,7 @@ TEST_F(SaltTabsWindow, CompareModelsDrawsBothCurvesAndLeavesTheTableEmpty)
 
 TEST_F(SaltTabsWindow, ASixthTickIsUndoneAndFiveSaltsAreCompared)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     click("bb_cmpsalts1");
     auto* list = find<window::TickList>("clb_salts1");
     EXPECT_TRUE(find<QWidget>("pn_compare1")->isVisible());
@@ -126,7 +126,7 @@ TEST_F(SaltTabsWindow, ASixthTickIsUndoneAndFiveSaltsAreCompared)
 
 TEST_F(SaltTabsWindow, AnyInputChangeClearsTheTableAndTheCurves)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_sal1", "NaCl");
     click("bb_calculate1");
     ASSERT_EQ(rows("sg_2"), 50);
@@ -142,7 +142,7 @@ TEST_F(SaltTabsWindow, AnyInputChangeClearsTheTableAndTheCurves)
 
 TEST_F(SaltTabsWindow, RangeAndLimitMessages)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_sal1", "NaCl");
     type("Edit3", "1");
     type("Edit4", "0.5");
