@@ -11,12 +11,14 @@
 #include "common/model/number_text.h"
 #include "common/model/sweep_rows.h"
 #include "common/window/chart_view.h"
+#include "common/window/comparison_panel.h"
 #include "common/window/messages.h"
 #include "common/window/option_lists.h"
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
 #include "proteon/model/background_pk.h"
 #include "proteon/window/molecule_view.h"
+#include "proteon/window/number_rules.h"
 
 namespace veltrane::proteon {
 
@@ -50,8 +52,8 @@ void AcidPage::build()
     m_acids->setObjectName("cb_ac");
     form->addWidget(m_acids, row++, 0, 1, 4);
     form->addWidget(MakeLabel("3. Select concentration range", inputs, "lb_step3_1"), row++, 0, 1, 4);
-    m_from = window::MakeRangeEdit("ed_io1", "0.00", inputs);
-    m_to = window::MakeRangeEdit("ed_io2", "2.00", inputs);
+    m_from = window::MakeRangeEdit("ed_io1", "0.00", RangeEndRule("Concentration range", "mol/kg", false), inputs);
+    m_to = window::MakeRangeEdit("ed_io2", "2.00", RangeEndRule("Concentration range", "mol/kg", true), inputs);
     form->addWidget(m_from, row, 0);
     form->addWidget(MakeLabel("to", inputs), row, 1);
     form->addWidget(m_to, row, 2);
@@ -73,20 +75,13 @@ void AcidPage::build()
     form->addWidget(m_calculate, row++, 0, 1, 4);
     m_compareAcids = MakeButton("bb_cmpacids", "  Compare\nacids", inputs);
     form->addWidget(m_compareAcids, row++, 0, 1, 4);
-    m_comparePanel = MakeGroup("Compare acids", inputs, "pn_cmpacids");
-    auto* panel = new QGridLayout(m_comparePanel);
-    panel->setContentsMargins(4, 4, 4, 4);
-    m_compareList = new TickList("clb_1", kMaxComparedAcids, m_comparePanel);
-    m_compareList->setMinimumHeight(130);
-    m_compare = MakeButton("bb_compare1", "Compare", m_comparePanel);
-    m_clearTicks = MakeButton("bb_clearticks1", "Clear ticks", m_comparePanel);
-    m_close = MakeButton("bb_close1", "Close", m_comparePanel);
-    panel->addWidget(m_compareList, 0, 0, 1, 2);
-    panel->addWidget(m_compare, 1, 0);
-    panel->addWidget(m_clearTicks, 1, 1);
-    panel->addWidget(m_close, 2, 0, 1, 2);
+    m_comparePanel = new ComparisonPanel({ .name = "pn_cmpacids",
+                                             .title = "Compare acids",
+                                             .listName = "clb_1",
+                                             .suffix = "1",
+                                             .limit = kMaxComparedAcids },
+        inputs);
     form->addWidget(m_comparePanel, row++, 0, 1, 4);
-    m_comparePanel->hide();
     m_save = window::MakeSaveButtons("1", inputs);
     form->addWidget(m_save.box, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
@@ -102,14 +97,19 @@ void AcidPage::build()
     m_grid->setHorizontalHeaderLabels({ "Molality", "pKc", "pKm" });
     m_grid->horizontalHeader()->show();
     m_molPanel = MakeMoleculePanel("pn_mol2");
-    std::tie(m_readX, m_readY) = window::LayOutCalculationTab(
-        *this, m_heading, inputs, m_chart, m_grid, "lb_readx1", "lb_ready1", m_molPanel);
+    std::tie(m_readX, m_readY)
+        = window::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx1", "lb_ready1", m_molPanel);
 
     connect(m_temperatures, &QComboBox::currentTextChanged, this, [this] { fillAcids(); });
     connect(m_acids, &QComboBox::currentTextChanged, this, [this] { fillBackgrounds(); });
     connect(m_backgrounds, &QComboBox::currentTextChanged, this, [this] { backgroundChosen(); });
-    for (QLineEdit* e : { m_from, m_to })
-        connect(e, &QLineEdit::textChanged, this, [this, e] { rangeFieldChanged(e); });
+    for (NumberField* e : { m_from, m_to }) {
+        connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
+        connect(e, &NumberField::committed, this, [](double molality) {
+            if (auto warning = MolalityFieldCheck(molality)) // the value above 2 is kept
+                ShowModelMessage(*warning);
+        });
+    }
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
     m_plot->onChanged([this] {
         m_chart->setAxisTitles(" Molality", m_plot->index() == 1 ? "pKc" : "pKm");
@@ -117,13 +117,10 @@ void AcidPage::build()
     });
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_compareAcids, &QPushButton::clicked, this, [this] { CompareAcidsClick(); });
-    connect(m_compare, &QPushButton::clicked, this, [this] { CompareClick(); });
-    connect(m_clearTicks, &QPushButton::clicked, this, [this] { ClearTicksClick(); });
-    connect(m_close, &QPushButton::clicked, this, [this] { CloseClick(); });
-    connect(m_compareList, &TickList::ticksChanged, this, [this](int count) { m_compare->setEnabled(count >= 1); });
-    m_compare->setEnabled(false);
+    m_comparePanel->onCompare([this] { CompareClick(); });
+    m_comparePanel->onClose([this] { m_calculate->show(); });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, window::EditValue(*m_to), { "m=", 4, 2, "pK=", 4, 3 });
+        ShowPointerReadout(*m_readX, *m_readY, v, m_to->value(), { "m=", 4, 2, "pK=", 4, 3 });
     });
     m_chart->setAxisTitles(" Molality", "pKm");
 }
@@ -151,7 +148,7 @@ void AcidPage::fillAcids()
     m_acids->clear();
     m_acids->addItems(acids);
     acids.sort();
-    m_compareList->setItems(acids);
+    m_comparePanel->setItems(acids);
     m_quiet = false;
     m_calculate->setEnabled(!acids.isEmpty());
     fillBackgrounds();
@@ -196,13 +193,6 @@ void AcidPage::inputsChanged()
     fillValueColumn();
 }
 
-void AcidPage::rangeFieldChanged(QLineEdit* field)
-{
-    if (auto warning = MolalityFieldCheck(window::EditValue(*field)))
-        ShowModelMessage(*warning);
-    inputsChanged();
-}
-
 void AcidPage::fillValueColumn()
 {
     const auto rows = ValueColumnRows(
@@ -232,7 +222,7 @@ QList<QPointF> AcidPage::points(const BackgroundPkTable& table) const
 
 void AcidPage::CalculateClick()
 {
-    if (!m_data)
+    if (!m_data || !ReadFields({ m_from, m_to }))
         return;
     fillValueColumn();
     window::ClearChart(*m_chart);
@@ -253,17 +243,16 @@ void AcidPage::CalculateClick()
 
 void AcidPage::CompareAcidsClick()
 {
-    m_comparePanel->show();
+    m_comparePanel->openPanel();
     m_calculate->hide();
-    window::ScrollIntoView(m_comparePanel);
 }
 
 void AcidPage::CompareClick()
 {
-    if (!m_data)
+    if (!m_data || !ReadFields({ m_from, m_to }))
         return;
     std::vector<std::string> acids;
-    for (const QString& a : m_compareList->tickedTexts())
+    for (const QString& a : m_comparePanel->tickedTexts())
         acids.push_back(ToStdString(a));
     fillValueColumn();
     const auto tables = CompareAcids(*m_data, ToStdString(m_temperatures->currentText()), acids, valueTexts());
@@ -276,17 +265,6 @@ void AcidPage::CompareClick()
     for (const BackgroundPkTable& t : *tables)
         window::DrawSeries(*m_chart, series++, ToQString(t.acid), points(t));
     m_chart->setTitle(ToQString(ComparisonChartCaption(ToStdString(m_backgrounds->currentText()))));
-}
-
-void AcidPage::ClearTicksClick()
-{
-    m_compareList->clearTicks();
-}
-
-void AcidPage::CloseClick()
-{
-    m_comparePanel->hide();
-    m_calculate->show();
 }
 
 QStringList AcidPage::tableHeaderLines(const QString& stamp) const

@@ -9,13 +9,12 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
 namespace veltrane::window {
 class ChartView;
-class TickList;
+class ComparisonPanel;
 } // namespace veltrane::window
 
 namespace veltrane::proteon {
@@ -34,8 +33,6 @@ public:
     //! "Compare acids" shows the tick list in place of "Calculate"; "Close" reverses it.
     void CompareAcidsClick();
     void CompareClick();
-    void ClearTicksClick();
-    void CloseClick();
 
     //! The panel of the molecule view of the chosen acid, and the list it follows.
     QWidget& moleculePanel() const { return *m_molPanel; }
@@ -53,7 +50,6 @@ private:
     void fillAcids();
     void fillBackgrounds();
     void backgroundChosen();
-    void rangeFieldChanged(QLineEdit* field);
     std::vector<std::string> valueTexts() const;
     QList<QPointF> points(const BackgroundPkTable& table) const;
 
@@ -62,19 +58,15 @@ private:
     QLabel* m_heading = nullptr;
     QComboBox* m_backgrounds = nullptr;
     QComboBox* m_acids = nullptr;
-    QLineEdit* m_from = nullptr;
-    QLineEdit* m_to = nullptr;
+    window::NumberField* m_from = nullptr;
+    window::NumberField* m_to = nullptr;
     QComboBox* m_temperatures = nullptr;
     QComboBox* m_points = nullptr;
     window::ChoiceGroup* m_plot = nullptr;
     QTableWidget* m_thermodynamic = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_compareAcids = nullptr;
-    QWidget* m_comparePanel = nullptr;
-    window::TickList* m_compareList = nullptr;
-    QPushButton* m_compare = nullptr;
-    QPushButton* m_clearTicks = nullptr;
-    QPushButton* m_close = nullptr;
+    window::ComparisonPanel* m_comparePanel = nullptr;
     window::SaveButtons m_save;
     QLabel* m_readX = nullptr;
     QLabel* m_readY = nullptr;

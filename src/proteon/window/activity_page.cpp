@@ -15,6 +15,7 @@
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
 #include "proteon/model/hydrogen_activity.h"
+#include "proteon/window/number_rules.h"
 
 namespace veltrane::proteon {
 
@@ -45,8 +46,8 @@ void ActivityPage::build()
     m_backgrounds->setObjectName("cb1_8");
     form->addWidget(m_backgrounds, row++, 0, 1, 4);
     form->addWidget(MakeLabel("2. Select ionic strength range", inputs, "lb_step2_8"), row++, 0, 1, 4);
-    m_from = window::MakeRangeEdit("Edit17", "0.00", inputs);
-    m_to = window::MakeRangeEdit("Edit18", "2.00", inputs);
+    m_from = window::MakeRangeEdit("Edit17", "0.00", RangeEndRule("Ionic strength range", "mol/kg", false), inputs);
+    m_to = window::MakeRangeEdit("Edit18", "2.00", RangeEndRule("Ionic strength range", "mol/kg", true), inputs);
     form->addWidget(m_from, row, 0);
     form->addWidget(MakeLabel("to", inputs), row, 1);
     form->addWidget(m_to, row, 2);
@@ -74,8 +75,13 @@ void ActivityPage::build()
         setTitles();
         inputsChanged();
     });
-    for (QLineEdit* e : { m_from, m_to })
-        connect(e, &QLineEdit::textChanged, this, [this, e] { rangeFieldChanged(e); });
+    for (NumberField* e : { m_from, m_to }) {
+        connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
+        connect(e, &NumberField::committed, this, [](double molality) {
+            if (auto warning = IonicStrengthFieldCheck(molality)) // the value above 2 is kept
+                ShowModelMessage(*warning);
+        });
+    }
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
     m_plot->onChanged([this] {
         setTitles();
@@ -83,7 +89,7 @@ void ActivityPage::build()
     });
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, window::EditValue(*m_to), { "m=", 4, 2, "lg=", 4, 3 });
+        ShowPointerReadout(*m_readX, *m_readY, v, m_to->value(), { "m=", 4, 2, "lg=", 4, 3 });
     });
 }
 
@@ -110,14 +116,6 @@ void ActivityPage::inputsChanged()
     fillValueColumn();
 }
 
-void ActivityPage::rangeFieldChanged(QLineEdit* field)
-{
-    // the value above 2 is kept
-    if (auto warning = IonicStrengthFieldCheck(window::EditValue(*field)))
-        ShowModelMessage(*warning);
-    inputsChanged();
-}
-
 void ActivityPage::fillValueColumn()
 {
     const auto rows = ValueColumnRows(
@@ -131,7 +129,7 @@ void ActivityPage::fillValueColumn()
 
 void ActivityPage::CalculateClick()
 {
-    if (!m_data)
+    if (!m_data || !ReadFields({ m_from, m_to }))
         return;
     fillValueColumn();
     std::vector<std::string> texts;

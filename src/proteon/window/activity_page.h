@@ -9,7 +9,6 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -40,13 +39,12 @@ private:
     void build();
     void inputsChanged();
     void setTitles();
-    void rangeFieldChanged(QLineEdit* field);
 
     const AcidData* m_data = nullptr;
     QLabel* m_heading = nullptr;
     QComboBox* m_backgrounds = nullptr;
-    QLineEdit* m_from = nullptr;
-    QLineEdit* m_to = nullptr;
+    window::NumberField* m_from = nullptr;
+    window::NumberField* m_to = nullptr;
     QComboBox* m_points = nullptr;
     window::ChoiceGroup* m_plot = nullptr;
     QPushButton* m_calculate = nullptr;

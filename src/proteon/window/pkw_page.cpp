@@ -14,11 +14,13 @@
 #include "common/model/number_text.h"
 #include "common/model/sweep_rows.h"
 #include "common/window/chart_view.h"
+#include "common/window/comparison_panel.h"
 #include "common/window/document_text.h"
 #include "common/window/messages.h"
 #include "common/window/option_lists.h"
 #include "common/window/string_grid.h"
 #include "common/window/widgets.h"
+#include "proteon/window/number_rules.h"
 
 namespace veltrane::proteon {
 
@@ -70,7 +72,9 @@ void PkwPage::build()
     form->addWidget(m_help, row++, 3, Qt::AlignTop);
 
     form->addWidget(MakeLabel("2. Select temperature", inputs, "lb_temp5"), row, 0, 1, 2);
-    m_temperature = MakeLineEdit("Edit5", "25", inputs);
+    // set by the scroll bar below it
+    m_temperature = new NumberField(
+        "Edit5", "25", NumberRule { .label = "Temperature", .unit = "°C", .min = 0.0, .max = 50.0 }, inputs);
     m_temperature->setReadOnly(true);
     m_temperature->setMaximumWidth(50);
     form->addWidget(m_temperature, row, 2);
@@ -84,8 +88,9 @@ void PkwPage::build()
     m_scale->button(0)->setObjectName("rb_sal2");
     m_scale->button(1)->setObjectName("rb_clor2");
     form->addWidget(m_scale, row++, 0, 1, 4);
-    m_from = window::MakeRangeEdit("Edit6", "0.00", inputs);
-    m_to = window::MakeRangeEdit("Edit7", "50.00", inputs);
+    m_from = window::MakeRangeEdit("Edit6", "0.00", {}, inputs);
+    m_to = window::MakeRangeEdit("Edit7", "50.00", {}, inputs);
+    SetSalinityRules(*m_from, *m_to, false);
     form->addWidget(m_from, row, 0);
     form->addWidget(MakeLabel("to", inputs), row, 1);
     form->addWidget(m_to, row++, 2);
@@ -102,21 +107,18 @@ void PkwPage::build()
     form->addWidget(m_calculate, row++, 0, 1, 4);
     m_compareModels = MakeButton("bb_cmpmodel", "Compare models and experimental data", inputs);
     form->addWidget(m_compareModels, row++, 0, 1, 4);
-    m_comparePanel = MakeGroup("Compare models", inputs, "pn_cmpmodel");
-    auto* panel = new QGridLayout(m_comparePanel);
-    panel->setContentsMargins(4, 4, 4, 4);
-    m_compareList = new TickList("clb_cmpmodel", 4, m_comparePanel);
+    m_comparePanel = new ComparisonPanel({ .name = "pn_cmpmodel",
+                                             .title = "Compare models",
+                                             .listName = "clb_cmpmodel",
+                                             .suffix = "5",
+                                             .limit = 4,
+                                             .clearTicks = false,
+                                             .listHeight = 80 },
+        inputs);
     QStringList sorted = models;
     sorted.sort();
-    m_compareList->setItems(sorted);
-    m_compareList->setMinimumHeight(80);
-    m_compare = MakeButton("bb_compare5", "Compare", m_comparePanel);
-    m_close = MakeButton("bb_close5", "Close", m_comparePanel);
-    panel->addWidget(m_compareList, 0, 0, 1, 2);
-    panel->addWidget(m_compare, 1, 0);
-    panel->addWidget(m_close, 1, 1);
+    m_comparePanel->setItems(sorted);
     form->addWidget(m_comparePanel, row++, 0, 1, 4);
-    m_comparePanel->hide();
     m_save = window::MakeSaveButtons("5", inputs);
     form->addWidget(m_save.box, row++, 0, 1, 4);
     form->setRowStretch(row, 1);
@@ -139,6 +141,7 @@ void PkwPage::build()
         inputsChanged();
     });
     m_scale->onChanged([this] {
+        SetSalinityRules(*m_from, *m_to, chlorinity());
         setTitles();
         inputsChanged();
     });
@@ -146,18 +149,17 @@ void PkwPage::build()
         m_temperature->setText(QString::number(v));
         temperatureChanged();
     });
-    for (QLineEdit* e : { m_from, m_to })
-        connect(e, &QLineEdit::textChanged, this, [this, e] { rangeFieldChanged(e); });
+    for (NumberField* e : { m_from, m_to }) {
+        connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
+        connect(e, &NumberField::committed, this, [this, e](double value) { rangeFieldChanged(*e, value); });
+    }
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_compareModels, &QPushButton::clicked, this, [this] { CompareModelsClick(); });
-    connect(m_compare, &QPushButton::clicked, this, [this] { CompareClick(); });
-    connect(m_close, &QPushButton::clicked, this, [this] { CloseClick(); });
+    m_comparePanel->onCompare([this] { CompareClick(); });
     connect(info, &QAbstractButton::clicked, this, [this] { InformationClick(); });
-    connect(m_compareList, &TickList::ticksChanged, this, [this](int count) { m_compare->setEnabled(count >= 1); });
-    m_compare->setEnabled(false);
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, window::EditValue(*m_to), { "S=", 4, 2, "y=", 4, 3 });
+        ShowPointerReadout(*m_readX, *m_readY, v, m_to->value(), { "S=", 4, 2, "y=", 4, 3 });
     });
 }
 
@@ -198,21 +200,19 @@ void PkwPage::fillValueColumn()
 
 void PkwPage::temperatureChanged()
 {
-    if (auto limit = SeaTemperatureFieldCheck(window::EditValue(*m_temperature))) {
+    if (auto limit = SeaTemperatureFieldCheck(m_temperature->value())) {
         ShowModelMessage(limit->message);
         m_temperature->setText(ToQString(limit->resetText));
     }
     inputsChanged();
 }
 
-void PkwPage::rangeFieldChanged(QLineEdit* field)
+void PkwPage::rangeFieldChanged(NumberField& field, double value)
 {
-    if (auto limit = SeaSalinityFieldCheck(window::EditValue(*field))) {
+    if (auto limit = SeaSalinityFieldCheck(value)) {
         ShowModelMessage(limit->message);
-        field->setText(ToQString(limit->resetText));
-        return; // the new text runs this again
+        field.setText(ToQString(limit->resetText));
     }
-    inputsChanged();
 }
 
 std::vector<std::string> PkwPage::valueTexts() const
@@ -245,11 +245,12 @@ QList<QPointF> PkwPage::points(const std::vector<PkwRow>& rows) const
 
 void PkwPage::CalculateClick()
 {
+    if (!ReadFields({ m_temperature, m_from, m_to }))
+        return;
     fillValueColumn();
     window::ClearChart(*m_chart);
-    const auto table
-        = SeaWaterPkwTable(static_cast<PkwModel>(m_model->index()), window::EditValue(*m_temperature),
-            window::EditValue(*m_from), window::EditValue(*m_to), chlorinity(), valueTexts());
+    const auto table = SeaWaterPkwTable(static_cast<PkwModel>(m_model->index()), m_temperature->value(),
+        m_from->value(), m_to->value(), chlorinity(), valueTexts());
     if (!table) {
         ShowError("Error:", ToQString(table.error()));
         return;
@@ -273,21 +274,22 @@ void PkwPage::CalculateClick()
 
 void PkwPage::CompareModelsClick()
 {
-    m_comparePanel->show();
-    window::ScrollIntoView(m_comparePanel);
+    m_comparePanel->openPanel();
 }
 
 void PkwPage::CompareClick()
 {
+    if (!ReadFields({ m_temperature, m_from, m_to }))
+        return;
     std::array<bool, 4> ticked {};
-    const QStringList texts = m_compareList->tickedTexts();
+    const QStringList texts = m_comparePanel->tickedTexts();
     for (std::size_t m = 0; m < 4; ++m)
         ticked[m] = texts.contains(ToQString(std::string(PkwModelNames()[m])));
     m_plot->setIndexQuietly(0);
     setTitles();
     fillValueColumn();
-    const auto result = ComparePkwModels(ticked, window::EditValue(*m_temperature),
-        window::EditValue(*m_from), window::EditValue(*m_to), chlorinity(), valueTexts());
+    const auto result
+        = ComparePkwModels(ticked, m_temperature->value(), m_from->value(), m_to->value(), chlorinity(), valueTexts());
     if (!result) {
         ShowError("Error:", ToQString(result.error()));
         return;
@@ -303,11 +305,6 @@ void PkwPage::CompareClick()
             window::DrawSeries(
                 *m_chart, series, ToQString(std::string(PkwSeriesNames()[static_cast<std::size_t>(m)])), points(rows));
     }
-}
-
-void PkwPage::CloseClick()
-{
-    m_comparePanel->hide();
 }
 
 void PkwPage::InformationClick()

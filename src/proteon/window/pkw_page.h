@@ -10,14 +10,13 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QTableWidget;
 
 namespace veltrane::window {
 class ChartView;
-class TickList;
+class ComparisonPanel;
 } // namespace veltrane::window
 
 namespace veltrane::proteon {
@@ -34,7 +33,6 @@ public:
     //! "Compare models and experimental data" opens the panel with the model list.
     void CompareModelsClick();
     void CompareClick();
-    void CloseClick();
     void InformationClick();
 
     window::ChartView& chart() const { return *m_chart; }
@@ -52,26 +50,24 @@ private:
     void inputsChanged();
     void setTitles();
     void temperatureChanged();
-    void rangeFieldChanged(QLineEdit* field);
+    //! A range end committed: a salinity above the models' range is set back, with the message saying so.
+    void rangeFieldChanged(window::NumberField& field, double value);
     std::vector<std::string> valueTexts() const;
     QList<QPointF> points(const std::vector<PkwRow>& rows) const;
 
     bool m_quiet = false;
     window::ChoiceGroup* m_model = nullptr;
     QAbstractButton* m_help = nullptr;
-    QLineEdit* m_temperature = nullptr;
+    window::NumberField* m_temperature = nullptr;
     QScrollBar* m_temperatureBar = nullptr;
     window::ChoiceGroup* m_scale = nullptr;
-    QLineEdit* m_from = nullptr;
-    QLineEdit* m_to = nullptr;
+    window::NumberField* m_from = nullptr;
+    window::NumberField* m_to = nullptr;
     window::ChoiceGroup* m_plot = nullptr;
     QComboBox* m_points = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_compareModels = nullptr;
-    QWidget* m_comparePanel = nullptr;
-    window::TickList* m_compareList = nullptr;
-    QPushButton* m_compare = nullptr;
-    QPushButton* m_close = nullptr;
+    window::ComparisonPanel* m_comparePanel = nullptr;
     window::SaveButtons m_save;
     QLabel* m_heading = nullptr;
     QLabel* m_readX = nullptr;

@@ -1,7 +1,6 @@
 #include "proteon/window/proteon_main.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -232,30 +231,32 @@ QWidget* Tfrm_main::buildTitlePage()
 
 void Tfrm_main::buildMenu()
 {
-    ProgramWindow& p = m_program;
-    QMenu* file = p.addMenu(*menuBar(), "File1", "&File");
-    p.addAction(
-        *file, "SaveTable1", "Save table", [this] { SaveTableClick(); }, QKeySequence::Save);
-    p.addAction(*file, "SaveGraph1", "Save graph", [this] { SaveGraphClick(); });
-    QMenu* saveAll = p.addMenu(*file, "SaveAll1", "Save all");
-    p.addAction(*saveAll, "SaveAllRtf1", "RTF-file", [this] { SaveAllAsDocumentClick(); });
-    p.addAction(*saveAll, "SaveAllFiles1", "As files", [this] { SaveAllAsFilesClick(); });
-    p.addAction(
-        *file, "Print1", "Print", [this] { PrintClick(); }, QKeySequence::Print);
-    file->addSeparator();
-    p.addAction(
-        *file, "Exit1", "&Exit", [this] { close(); }, QKeySequence::Quit);
-    QMenu* tools = p.addMenu(*menuBar(), "Tools1", "&Tools");
-    p.addAction(*tools, "ABinput1", "AB_input.txt", [this] { AbInputClick(); });
-    p.addAction(*tools, "Notepad1", "&Notepad", [this] { NotepadClick(); });
-    p.addAction(*tools, "Calculator1", "&Calculator", [this] { CalculatorClick(); });
-    QMenu* help = p.addHelpMenu(*menuBar());
-    if (QAction* about = help->findChild<QAction*>("HelpAbout")) {
-        // the box of this program is captioned "About program"
-        about->setText("&About program");
-        disconnect(about, &QAction::triggered, nullptr, nullptr);
-        connect(about, &QAction::triggered, this, [this] { AboutClick(); });
-    }
+    // this program's About box is captioned "About program"
+    MenuEntry help = m_program.helpMenu("&About program");
+    help.items.back().command = [this] { AboutClick(); };
+    const MenuTable menus {
+        { "File1", "&File", {}, {}, {},
+            {
+                { "SaveTable1", "Save table", [this] { SaveTableClick(); }, QKeySequence::Save },
+                { "SaveGraph1", "Save graph", [this] { SaveGraphClick(); } },
+                { "SaveAll1", "Save all", {}, {}, {},
+                    {
+                        { "SaveAllRtf1", "RTF-file", [this] { SaveAllAsDocumentClick(); } },
+                        { "SaveAllFiles1", "As files", [this] { SaveAllAsFilesClick(); } },
+                    } },
+                { "Print1", "Print", [this] { PrintClick(); }, QKeySequence::Print },
+                {},
+                { "Exit1", "&Exit", [this] { close(); }, QKeySequence::Quit },
+            } },
+        { "Tools1", "&Tools", {}, {}, {},
+            {
+                { "ABinput1", "AB_input.txt", [this] { AbInputClick(); } },
+                { "Notepad1", "&Notepad", [this] { NotepadClick(); } },
+                { "Calculator1", "&Calculator", [this] { CalculatorClick(); } },
+            } },
+        help,
+    };
+    m_program.buildMenus(*menuBar(), menus);
 }
 
 void Tfrm_main::loadData(const std::filesystem::path& dataFolder)

@@ -18,6 +18,7 @@
 #include "proteon/model/seawater_organic.h"
 #include "proteon/model/seawater_plan.h"
 #include "proteon/window/molecule_view.h"
+#include "proteon/window/number_rules.h"
 
 namespace veltrane::proteon {
 
@@ -71,15 +72,18 @@ void SeawaterPage::build()
     form->addWidget(m_ctype, row, 0, 1, 2);
     form->addWidget(m_direct, row++, 2, 1, 2);
     form->addWidget(MakeLabel("3. Select temperature", inputs, "lb_step3_3"), row, 0, 1, 2);
-    m_temperature = window::MakeRangeEdit("ed_tem1", "25", inputs);
+    // below 0 °C and above the equations' range the models say what they cover
+    m_temperature = window::MakeRangeEdit(
+        "ed_tem1", "25", NumberRule { .label = "Temperature", .unit = "°C", .negativeAllowed = true }, inputs);
     form->addWidget(m_temperature, row, 2);
     form->addWidget(MakeLabel("°C", inputs), row++, 3);
     m_scale = new ChoiceGroup("rg_scale3", "", { "4. Select salinity  ‰", "or clorinity range, g/kg" }, 0, inputs);
     m_scale->button(0)->setObjectName("rb_sal1");
     m_scale->button(1)->setObjectName("rb_clor1");
     form->addWidget(m_scale, row++, 0, 1, 4);
-    m_from = window::MakeRangeEdit("ed_sl1_3", "0.00", inputs);
-    m_to = window::MakeRangeEdit("ed_sl2_3", "50.00", inputs);
+    m_from = window::MakeRangeEdit("ed_sl1_3", "0.00", {}, inputs);
+    m_to = window::MakeRangeEdit("ed_sl2_3", "50.00", {}, inputs);
+    SetSalinityRules(*m_from, *m_to, false);
     form->addWidget(m_from, row, 0);
     form->addWidget(MakeLabel("to", inputs), row, 1);
     form->addWidget(m_to, row++, 2);
@@ -106,8 +110,8 @@ void SeawaterPage::build()
     m_chart->addLine("1", Qt::blue);
     m_grid = MakeStringGrid("sg_ex_3", GridShape { 5, 52, 0, 1, 72, false });
     m_molPanel = MakeMoleculePanel("pn_mol1");
-    std::tie(m_readX, m_readY) = window::LayOutCalculationTab(
-        *this, m_heading, inputs, m_chart, m_grid, "lb_readx3", "lb_ready3", m_molPanel);
+    std::tie(m_readX, m_readY)
+        = window::LayOutCalculationTab(*this, m_heading, inputs, m_chart, m_grid, "lb_readx3", "lb_ready3", m_molPanel);
 
     m_io->onChanged([this] { FillList(); });
     m_kind->onChanged([this] { FillList(); });
@@ -119,18 +123,15 @@ void SeawaterPage::build()
         });
     m_scale->onChanged([this] {
         m_scaleChosen = true;
+        SetSalinityRules(*m_from, *m_to, chlorinity());
         setTitles();
         inputsChanged();
     });
     connect(m_temperature, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
-    for (QLineEdit* e : { m_from, m_to })
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            // the lower end of an organic acid's range is checked as it is typed
-            if (organic() && !base())
-                if (auto warning = OrganicSalinityFieldCheck(window::EditValue(*m_from), chlorinity()))
-                    ShowModelMessage(*warning);
-            inputsChanged();
-        });
+    for (NumberField* e : { m_from, m_to }) {
+        connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
+        connect(e, &NumberField::committed, this, [this] { rangeFieldCommitted(); });
+    }
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });
     connect(m_list, &QComboBox::currentTextChanged, this, [this] {
         setTitles();
@@ -139,7 +140,7 @@ void SeawaterPage::build()
     });
     connect(m_calculate, &QPushButton::clicked, this, [this] { CalculateClick(); });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, window::EditValue(*m_to), { "S=", 4, 1, "K=", 4, 3 });
+        ShowPointerReadout(*m_readX, *m_readY, v, m_to->value(), { "S=", 4, 1, "K=", 4, 3 });
     });
 }
 
@@ -223,6 +224,19 @@ void SeawaterPage::setTitles()
     m_chart->setAxisTitles(chlorinity() ? "Clorinity, ‰" : "S, ‰", "lg B");
 }
 
+void SeawaterPage::rangeFieldCommitted()
+{
+    if (organic() && !base())
+        if (auto warning = OrganicSalinityFieldCheck(m_from->value(), chlorinity()))
+            ShowModelMessage(*warning); // the value is kept: Calculate checks the whole range
+}
+
+void SeawaterPage::resetRange(const std::array<std::string, 2>& texts)
+{
+    m_from->setText(ToQString(texts[0]));
+    m_to->setText(ToQString(texts[1]));
+}
+
 void SeawaterPage::inputsChanged()
 {
     if (m_quiet)
@@ -296,6 +310,8 @@ void SeawaterPage::writeConstants(
 
 void SeawaterPage::CalculateClick()
 {
+    if (!ReadFields({ m_temperature, m_from, m_to }))
+        return;
     fillValueColumn();
     ClearColumn(*m_constants, 1);
     m_chart->clearSeries(0);
@@ -304,16 +320,14 @@ void SeawaterPage::CalculateClick()
     choice.base = base();
     choice.organic = organic();
     choice.inorganic = !organic();
-    choice.celsius = window::EditValue(*m_temperature);
-    choice.lower = window::EditValue(*m_from);
-    choice.upper = window::EditValue(*m_to);
+    choice.celsius = m_temperature->value();
+    choice.lower = m_from->value();
+    choice.upper = m_to->value();
     choice.chlorinity = chlorinity();
     const SeawaterPlan plan = PlanSeawaterCalculation(m_data, choice);
     ShowModelMessages(plan.messages);
-    if (plan.resetFields) {
-        m_from->setText(ToQString((*plan.resetFields)[0]));
-        m_to->setText(ToQString((*plan.resetFields)[1]));
-    }
+    if (plan.resetFields)
+        resetRange(*plan.resetFields);
     if (!plan.proceed())
         return;
     const std::vector<std::string> texts = valueTexts();
@@ -326,10 +340,8 @@ void SeawaterPage::CalculateClick()
         if (!table)
             return ShowError("Error:", ToQString(table.error()));
         ShowModelMessages(table->messages);
-        if (table->resetFields) {
-            m_from->setText(ToQString((*table->resetFields)[0]));
-            m_to->setText(ToQString((*table->resetFields)[1]));
-        }
+        if (table->resetFields)
+            resetRange(*table->resetFields);
         std::array<double, 3> atZero {};
         if (const auto selected = SelectSeaRecord(*m_data, choice.name, !choice.base, form()))
             atZero = { selected->shown[0], selected->shown[1], selected->shown[2] };

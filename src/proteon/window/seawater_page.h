@@ -12,7 +12,6 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -57,6 +56,10 @@ private:
     //! the chosen form, into gs_k_3 ("0" when it has none).
     void showStoredConstants();
     void setTitles();
+    //! A range end committed: the lower end of an organic acid's range is checked at once.
+    void rangeFieldCommitted();
+    //! Shows the range a check set back.
+    void resetRange(const std::array<std::string, 2>& texts);
     std::vector<std::string> valueTexts() const;
     void writeConstants(
         const std::array<double, 3>& atZero, const std::vector<std::array<double, 4>>& rows, int constants);
@@ -71,10 +74,10 @@ private:
     window::ChoiceGroup* m_kind = nullptr;
     window::ChoiceGroup* m_ctype = nullptr;
     window::ChoiceGroup* m_direct = nullptr;
-    QLineEdit* m_temperature = nullptr;
+    window::NumberField* m_temperature = nullptr;
     window::ChoiceGroup* m_scale = nullptr;
-    QLineEdit* m_from = nullptr;
-    QLineEdit* m_to = nullptr;
+    window::NumberField* m_from = nullptr;
+    window::NumberField* m_to = nullptr;
     QComboBox* m_points = nullptr;
     window::ChoiceGroup* m_plot = nullptr;
     QComboBox* m_list = nullptr;

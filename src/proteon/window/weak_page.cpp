@@ -9,7 +9,6 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "common/model/number_parse.h"
 #include "common/model/number_text.h"
 #include "common/window/chart_view.h"
 #include "common/window/messages.h"
@@ -30,10 +29,18 @@ const char* const kExampleText
       "C = 0.74; pH 1.0 - 6.0.\r\nThe program calculates the apparent constants lgB(H1)* = 3.698 and lgB(H2)* = "
       "4.992; the published values are 3.59 and 4.65.\r\nLoad the example?";
 
+//! The typed constants are logarithms: any sign.
+const NumberRule kConstantRule { .negativeAllowed = true };
+//! Messages name a refused cell by this page, its row and its column.
+const CellPlace kPage { "Weak complexation" };
+
 QTableWidget* MakeConstantsGrid(const QString& name, const QStringList& captions, bool editable, QWidget* parent)
 {
     QTableWidget* grid = MakeStringGrid(name, GridShape { 4, 2, 0, 1, 76, editable }, parent);
     SetRow(*grid, 0, captions);
+    if (editable)
+        for (int c = 0; c < 4; ++c)
+            SetNumberColumn(*grid, c, kConstantRule, kPage);
     grid->setFixedHeight(2 * 24 + 6);
     return grid;
 }
@@ -49,6 +56,12 @@ QStringList Captions(const char* prefix, const char* suffix = "")
 QStringList ComplexCaptions()
 {
     return { "lgK(ML)", "lgK(MHL)", "lgK(MH2L)", "lgK(MH3L)" };
+}
+
+//! A pH range end: the pH scale of the species distributions runs from 0 to 14.
+NumberRule PhRule(bool upper)
+{
+    return { .label = upper ? "pH range, to" : "pH range, from", .min = 0.0, .max = 14.0 };
 }
 
 } // namespace
@@ -78,7 +91,9 @@ void WeakPage::build()
     form->addWidget(m_acids, row++, 1, 1, 2);
     form->addWidget(
         MakeLabel("2. Select background\nion concentration (mol/l, mol/kg)", inputs, "lb_step2_6"), row, 0, 1, 2);
-    m_background = window::MakeRangeEdit("ed_background", "0.5", inputs);
+    // above 0.5 the model warns, above 1 it calculates at 1 and says so
+    m_background = window::MakeRangeEdit("ed_background", "0.5",
+        NumberRule { .label = "Background ion concentration", .unit = "mol/l or mol/kg" }, inputs);
     form->addWidget(m_background, row++, 2);
     m_overall = MakeConstantsGrid("Overall", Captions("lgB"), true, inputs);
     form->addWidget(m_overall, row++, 0, 1, 3);
@@ -86,8 +101,8 @@ void WeakPage::build()
     m_complexes = MakeConstantsGrid("sg_MHAn", ComplexCaptions(), true, inputs);
     form->addWidget(m_complexes, row++, 0, 1, 3);
     form->addWidget(MakeLabel("4. Select pH range", inputs, "lb_step4_6"), row, 0);
-    m_pHMin = window::MakeRangeEdit("ed_pHmin", "1.0", inputs);
-    m_pHMax = window::MakeRangeEdit("ed_pHmax", "13.0", inputs);
+    m_pHMin = window::MakeRangeEdit("ed_pHmin", "1.0", PhRule(false), inputs);
+    m_pHMax = window::MakeRangeEdit("ed_pHmax", "13.0", PhRule(true), inputs);
     form->addWidget(m_pHMin, row, 1);
     form->addWidget(m_pHMax, row++, 2);
     form->addWidget(MakeLabel("5. Select number\nof points", inputs, "lb_step5_6"), row, 0, 1, 2);
@@ -183,16 +198,24 @@ void WeakPage::AcidChanged()
     m_quiet = false;
 }
 
-OptionalConstants WeakPage::readRow(const QTableWidget& grid) const
+std::optional<OptionalConstants> WeakPage::readRow(QTableWidget& grid) const
 {
+    // a cell still being edited: its editor's text is refused when it is handed
+    // to the cell (the message names the cell, which keeps its earlier text)
+    const auto* editor = qobject_cast<const QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    const bool refused
+        = editor && !editor->text().trimmed().isEmpty() && !AcceptedNumber(editor->text(), kConstantRule);
     CommitOpenEditor(grid);
+    if (refused)
+        return std::nullopt;
     OptionalConstants values;
     for (int c = 0; c < 4; ++c) {
-        const QString text = Cell(grid, c, 1).trimmed();
-        if (text.isEmpty())
+        if (Cell(grid, c, 1).trimmed().isEmpty())
             continue;
-        if (auto v = ParseDouble(ToStdString(text)))
-            values[static_cast<std::size_t>(c)] = *v;
+        const auto v = ReadNumberCell(grid, c, 1, kConstantRule, kPage);
+        if (!v)
+            return std::nullopt;
+        values[static_cast<std::size_t>(c)] = *v;
     }
     return values;
 }
@@ -223,12 +246,21 @@ void WeakPage::drawSpecies(ChartView& chart, const std::vector<SpeciesSeries>& s
 
 void WeakPage::CalculateClick()
 {
+    // in the order of the page's steps; the first refusal stops the calculation
+    if (!m_background->read())
+        return;
+    const auto lgBeta = readRow(*m_overall);
+    if (!lgBeta)
+        return;
+    const auto lgK = readRow(*m_complexes);
+    if (!lgK || !ReadFields({ m_pHMin, m_pHMax }))
+        return;
     WeakInputs in;
-    in.lgBeta = readRow(*m_overall);
-    in.lgK = readRow(*m_complexes);
-    in.background = window::EditValue(*m_background);
-    in.pHMin = window::EditValue(*m_pHMin);
-    in.pHMax = window::EditValue(*m_pHMax);
+    in.lgBeta = *lgBeta;
+    in.lgK = *lgK;
+    in.background = m_background->value();
+    in.pHMin = m_pHMin->value();
+    in.pHMax = m_pHMax->value();
     in.steps = window::ChosenPoints(*m_points);
     const auto result = WeakComplexation(in);
     if (!result) {

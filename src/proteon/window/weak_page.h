@@ -4,6 +4,7 @@
 // distributions against pH without and with the complexes.
 
 #include <QWidget>
+#include <optional>
 
 #include "common/window/tab_controls.h"
 #include "proteon/model/acid_data.h"
@@ -11,7 +12,6 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -51,7 +51,9 @@ public:
 private:
     void build();
     void clearResults();
-    OptionalConstants readRow(const QTableWidget& grid) const;
+    //! The constants of row 1 of an editable grid (an empty cell: none); a cell
+    //! that is no number is named in a message and selected, and nothing is returned.
+    std::optional<OptionalConstants> readRow(QTableWidget& grid) const;
     static std::vector<QStringList> TableRows(
         const std::vector<SpeciesSeries>& species, const std::vector<double>& pH, int points);
     static QStringList GridRowValues(const QTableWidget& grid);
@@ -63,12 +65,12 @@ private:
     bool m_quiet = false;
     QLabel* m_heading = nullptr;
     QComboBox* m_acids = nullptr;
-    QLineEdit* m_background = nullptr;
+    window::NumberField* m_background = nullptr;
     QTableWidget* m_overall = nullptr;
     QTableWidget* m_complexes = nullptr;
     QTableWidget* m_apparent = nullptr;
-    QLineEdit* m_pHMin = nullptr;
-    QLineEdit* m_pHMax = nullptr;
+    window::NumberField* m_pHMin = nullptr;
+    window::NumberField* m_pHMax = nullptr;
     QComboBox* m_points = nullptr;
     QPushButton* m_calculate = nullptr;
     QPushButton* m_example = nullptr;

@@ -1,7 +1,6 @@
 // The page "Acid dissociation": pKm and pKc of an acid in NaCl, the value
 // column rule, the comparison of acids and the saved table.
 #include <QFile>
-#include <QLineEdit>
 
 #include "proteon_test_support.h"
 
@@ -10,7 +9,7 @@ namespace {
 
 class AcidPageTest : public ProteonWindowTest {
 protected:
-    AcidPageTest() { showTab("ts_1"); }
+    AcidPageTest() { showPage("ts_1"); }
 };
 
 TEST_F(AcidPageTest, ThreeStepsFromZeroToTwoAreCutAndTheLastIsTheTypedText)
@@ -63,9 +62,9 @@ TEST_F(AcidPageTest, ComparisonDrawsEachTickedAcid)
 
 TEST_F(AcidPageTest, SavedTableWritesTheStepCountOfThisPage)
 {
-    showTab("ts_5");
+    showPage("ts_5");
     pick("cb_5", "20");
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_num", "30");
     click("BitBtn23");
     dialogs.setSavingOptions(true, false);
@@ -81,17 +80,6 @@ TEST_F(AcidPageTest, SavedTableWritesTheStepCountOfThisPage)
     EXPECT_EQ(lines[3], "Concentration range: 0.00-2.00 Molality");
     EXPECT_EQ(lines[4], "Number of points for calculation: 30");
     EXPECT_EQ(lines[7], "Im\tpKc\tpKm");
-}
-
-TEST_F(AcidPageTest, MinusIsRefused)
-{
-    for (const char* name : { "ed_io1", "ed_io2" }) {
-        auto* edit = find<QLineEdit>(name);
-        const QString before = edit->text();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Minus);
-        EXPECT_EQ(edit->text(), before) << name;
-    }
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The page "Activity coefficient H+": lg γH+ and lg yH+ of H+ in NaCl at 298 K.
 #include <QFile>
-#include <QLineEdit>
 
 #include "proteon_test_support.h"
 
@@ -9,7 +8,7 @@ namespace {
 
 class ActivityPageTest : public ProteonWindowTest {
 protected:
-    ActivityPageTest() { showTab("ts_8"); }
+    ActivityPageTest() { showPage("ts_8"); }
 };
 
 TEST_F(ActivityPageTest, HydrogenIonInSodiumChloride)
@@ -32,18 +31,14 @@ TEST_F(ActivityPageTest, HydrogenIonInSodiumChloride)
 
 TEST_F(ActivityPageTest, MolalityAboveTwoWarnsAndIsKept)
 {
-    type("Edit18", "3");
-    ASSERT_FALSE(recorder.messages().empty());
+    enter("Edit18", "3");
+    ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().caption, "ATTENTION!");
-    EXPECT_EQ(find<QLineEdit>("Edit18")->text(), "3");
+    EXPECT_EQ(text("Edit18"), "3");
 }
 
-TEST_F(ActivityPageTest, MinusIsRefusedAndTheSavedTableHasItsHeader)
+TEST_F(ActivityPageTest, SavedTableHasItsHeader)
 {
-    auto* edit = find<QLineEdit>("Edit17");
-    edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_Minus);
-    EXPECT_EQ(edit->text(), "0.00");
     pick("cb_8", "20");
     click("BitBtn22");
     dialogs.setSavingOptions(true, false);

@@ -2,6 +2,8 @@
 // and the start without AB_input.txt.
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "proteon_test_support.h"
@@ -29,24 +31,36 @@ TEST_F(MainWindow, WaterTimerRunsOnlyWhileTheTitlePageIsShown)
     QTimer* timer = window->animation().timer();
     EXPECT_TRUE(timer->isActive());
     const long before = window->animation().frameCount();
-    QTest::qWait(300);
-    EXPECT_GT(window->animation().frameCount(), before);
-    showTab("ts_5");
+    QTRY_VERIFY(window->animation().frameCount() > before);
+    showPage("ts_5");
     EXPECT_FALSE(timer->isActive());
+    // nothing to wait for: three periods of the timer pass without a frame
     const long hidden = window->animation().frameCount();
-    QTest::qWait(300);
+    QTest::qWait(3 * timer->interval());
     EXPECT_EQ(window->animation().frameCount(), hidden);
     window->tabs().setCurrentWidget(&window->titlePage());
     QCoreApplication::processEvents();
     EXPECT_TRUE(timer->isActive());
 }
 
+TEST_F(MainWindow, MenusKeepTheirNamesAndCaptions)
+{
+    const QStringList items { "SaveTable1 Save table", "SaveGraph1 Save graph", "SaveAllRtf1 RTF-file",
+        "SaveAllFiles1 As files", "Print1 Print", "Exit1 &Exit", "ABinput1 AB_input.txt", "Notepad1 &Notepad",
+        "Calculator1 &Calculator", "HelpContents &Contents", "HelpAbout &About program" };
+    for (const QString& item : items)
+        EXPECT_EQ(get<QAction>(item.section(' ', 0, 0)).text(), item.section(' ', 1)) << item.toStdString();
+    EXPECT_EQ(get<QAction>("SaveTable1").shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(get<QAction>("HelpContents").shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(window->menuBar()->actions().size(), 3);
+    EXPECT_EQ(get<QMenu>("File1").title(), "&File");
+    EXPECT_EQ(get<QMenu>("Tools1").title(), "&Tools");
+}
+
 TEST_F(MainWindow, AboutProgramShowsTheProgramLines)
 {
-    auto* about = window->findChild<QAction*>("HelpAbout");
-    ASSERT_NE(about, nullptr);
-    EXPECT_EQ(about->text(), "&About program");
-    about->trigger();
+    auto& about = get<QAction>("HelpAbout");
+    about.trigger();
     ASSERT_FALSE(recorder.messages().empty());
     EXPECT_EQ(recorder.last().caption, "About program");
     EXPECT_TRUE(recorder.last().text.startsWith("Calculation of acid-base equilibrium\r\n"
@@ -72,8 +86,9 @@ protected:
 TEST_F(MissingData, NamesTheFileAndTheSeaWaterModelsStillWork)
 {
     EXPECT_TRUE(window->dataFile().empty());
-    EXPECT_TRUE(messageTexts().join("\n").contains("AB_input.txt")) << messageTexts().join("\n").toStdString();
-    showTab("ts_5");
+    EXPECT_TRUE(MessageTexts(recorder).join("\n").contains("AB_input.txt"))
+        << MessageTexts(recorder).join("\n").toStdString();
+    showPage("ts_5");
     click("BitBtn21");
     EXPECT_EQ(cell("sg_ex_5", 1, 0), "13.996");
 }

@@ -145,7 +145,7 @@ using MoleculePanels = ProteonWindowTest;
 
 TEST_F(MoleculePanels, EachPageViewFollowsItsAcidAndDoubleClickOpensTheStructureWindow)
 {
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_ac", "Oxalic");
     TStruct& acidView = window->moleculeView(1);
     EXPECT_EQ(acidView.parentWidget()->objectName(), "pn_mol2");
@@ -153,18 +153,18 @@ TEST_F(MoleculePanels, EachPageViewFollowsItsAcidAndDoubleClickOpensTheStructure
     EXPECT_EQ(acidView.file().filename(), "Oxalic.xyz");
     EXPECT_GT(DrawnShare(acidView.renderImage()), 0.02);
 
-    showTab("ts_6");
+    showPage("ts_6");
     pick("cb_acid", "Acetic");
     EXPECT_EQ(window->moleculeView(2).parentWidget()->objectName(), "pn_mol3");
     EXPECT_EQ(window->moleculeView(2).file().filename(), "Acetic.xyz");
 
     // no structure file for the built-in inorganic acids: an empty view, no message
-    showTab("ts_3");
+    showPage("ts_3");
     EXPECT_EQ(window->moleculeView(0).parentWidget()->objectName(), "pn_mol1");
     EXPECT_FALSE(window->moleculeView(0).loaded());
     EXPECT_TRUE(recorder.messages().empty());
 
-    showTab("ts_1");
+    showPage("ts_1");
     QTest::mouseDClick(&acidView, Qt::LeftButton, Qt::NoModifier, acidView.rect().center());
     Tfrm_mol& structure = window->moleculeWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&structure));

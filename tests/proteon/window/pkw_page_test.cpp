@@ -1,7 +1,6 @@
 // The page "pKw and gamma H+ vs salinity" as a marine chemist uses it: pKw of
 // sea water by each model, the comparison, the range checks and the saved table.
 #include <QFile>
-#include <QLineEdit>
 
 #include "proteon_test_support.h"
 
@@ -10,7 +9,7 @@ namespace {
 
 class PkwPageTest : public ProteonWindowTest {
 protected:
-    PkwPageTest() { showTab("ts_5"); }
+    PkwPageTest() { showPage("ts_5"); }
 };
 
 struct PkwCase {
@@ -41,29 +40,18 @@ INSTANTIATE_TEST_SUITE_P(FourModels, PkwModels,
     ::testing::Values(
         PkwCase { 0, "13.996" }, PkwCase { 1, "14.001" }, PkwCase { 2, "13.999" }, PkwCase { 3, "13.999" }));
 
-TEST_F(PkwPageTest, MinusIsRefusedInTheRangeFields)
-{
-    for (const char* name : { "Edit6", "Edit7" }) {
-        auto* edit = find<QLineEdit>(name);
-        const QString before = edit->text();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Minus);
-        EXPECT_EQ(edit->text(), before) << name;
-    }
-}
-
 TEST_F(PkwPageTest, SalinityAboveFiftyIsSetBackToFifty)
 {
-    type("Edit7", "60");
-    EXPECT_EQ(find<QLineEdit>("Edit7")->text(), "50");
-    ASSERT_FALSE(recorder.messages().empty());
+    enter("Edit7", "60");
+    EXPECT_EQ(text("Edit7"), "50");
+    ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().caption, "ATTENTION!");
 }
 
 TEST_F(PkwPageTest, IonPairingModelOutside20To30DegreesComputesNothing)
 {
     find<QScrollBar>("ScrollBar1")->setValue(10);
-    EXPECT_EQ(find<QLineEdit>("Edit5")->text(), "10");
+    EXPECT_EQ(text("Edit5"), "10");
     choose("rg_model", 2);
     click("BitBtn21");
     ASSERT_FALSE(recorder.messages().empty());

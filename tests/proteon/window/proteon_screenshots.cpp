@@ -6,6 +6,7 @@
 #include "common_window/screenshots.h"
 #include "proteon_test_support.h"
 
+#include "common/window/dynamic_display.h"
 #include "proteon/window/molecule_view.h"
 
 namespace veltrane::proteon::testing {
@@ -18,10 +19,10 @@ protected:
 
 TEST_F(ProteonScreenshots, EveryPage)
 {
-    QTest::qWait(300); // a few frames of the water animation
+    QTRY_VERIFY(window->animation().frameCount() >= 3); // a few frames of the water animation
     shoot("title");
 
-    showTab("ts_3");
+    showPage("ts_3");
     shoot("pk_organic_without_data");
     choose("rg_io", 0);
     pick("cb_ac_3", "Carbonic acid (Millero et al.,2002)");
@@ -29,7 +30,7 @@ TEST_F(ProteonScreenshots, EveryPage)
     click("BitBtn20");
     shoot("pk_calculated");
 
-    showTab("ts_5");
+    showPage("ts_5");
     click("BitBtn21");
     shoot("pkw_calculated");
     click("bb_cmpmodel");
@@ -39,11 +40,11 @@ TEST_F(ProteonScreenshots, EveryPage)
     click("bb_compare5");
     shoot("pkw_models_compared");
 
-    showTab("ts_8");
+    showPage("ts_8");
     click("BitBtn22");
     shoot("gamma_h_calculated");
 
-    showTab("ts_1");
+    showPage("ts_1");
     click("BitBtn23");
     shoot("acid_calculated");
     click("bb_cmpacids");
@@ -53,7 +54,7 @@ TEST_F(ProteonScreenshots, EveryPage)
     click("bb_compare1");
     shoot("acids_compared");
 
-    showTab("ts_6");
+    showPage("ts_6");
     recorder.queueAnswer(true);
     click("bb_example");
     click("bb_calc");
@@ -62,13 +63,13 @@ TEST_F(ProteonScreenshots, EveryPage)
 
 TEST_F(ProteonScreenshots, MoleculeViews)
 {
-    showTab("ts_3");
+    showPage("ts_3");
     choose("rg_io", 1); // the organic list: a structure when the data file has the acid
     shoot("molecule_pk_page");
-    showTab("ts_1");
+    showPage("ts_1");
     pick("cb_ac", "Citric");
     shoot("molecule_acid_page");
-    showTab("ts_6");
+    showPage("ts_6");
     pick("cb_acid", "Glycine");
     shoot("molecule_weak_page");
     for (const char* acid : { "Benzoic", "Tartaric" }) {

@@ -25,7 +25,7 @@ protected:
     //! Calculates on `page` as a user would.
     void calculate(const QString& page)
     {
-        showTab(page);
+        showPage(page);
         if (page == "ts_3") {
             choose("rg_io", 0);
             click("BitBtn20");
@@ -93,8 +93,8 @@ TEST_F(SavingTest, SaveAllAndPrintOnEveryPage)
         ASSERT_EQ(dialogs.printedFiles().size(), printed);
         for (const QString& pdf : dialogs.printedFiles())
             EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF")) << pdf.toStdString();
-        EXPECT_TRUE(recorder.messages().empty() || messageTexts().join(" ").contains("saved"))
-            << messageTexts().join("; ").toStdString();
+        EXPECT_TRUE(recorder.messages().empty() || MessageTexts(recorder).join(" ").contains("saved"))
+            << MessageTexts(recorder).join("; ").toStdString();
         recorder.clear();
     }
 }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <cmath>
 
 #include "proteon_test_support.h"
@@ -14,7 +13,7 @@ namespace {
 
 class SeawaterPageTest : public ProteonWindowTest {
 protected:
-    SeawaterPageTest() { showTab("ts_3"); }
+    SeawaterPageTest() { showPage("ts_3"); }
 
     //! The row of the table whose value cell reads `value`; -1 when none.
     int rowOf(const QString& value)
@@ -50,7 +49,7 @@ TEST_P(InorganicAcids, ConstantAtSalinity35And25Degrees)
     type("ed_sl2_3", c.to);
     pick("cb_3", c.points);
     click("BitBtn20");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join("\n").toStdString();
     const int row = rowOf("35.0");
     ASSERT_GT(row, 0);
     const double expected = -c.lnK * c.factor;
@@ -84,17 +83,6 @@ TEST_F(SeawaterPageTest, TenStepsFromZeroToFiftyGiveElevenRowsWithOneDecimal)
     EXPECT_EQ(cell("sg_ex_3", 0, 0), "Clor, ‰");
 }
 
-TEST_F(SeawaterPageTest, MinusIsRefusedInEveryNumericField)
-{
-    for (const char* name : { "ed_tem1", "ed_sl1_3", "ed_sl2_3" }) {
-        auto* edit = find<QLineEdit>(name);
-        const QString before = edit->text();
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Minus);
-        EXPECT_EQ(edit->text(), before) << name;
-    }
-}
-
 TEST_F(SeawaterPageTest, MilleroCarbonicAcidAtSalinity35)
 {
     choose("rg_io", 0);
@@ -120,15 +108,15 @@ TEST_F(SeawaterPageTest, ChlorinityAboveTheRangeOfBoricAcidResetsTheFields)
     click("BitBtn20");
     ASSERT_FALSE(recorder.messages().empty());
     EXPECT_TRUE(recorder.last().text.contains("clorinity range 0.000 - 22.141")) << recorder.last().text.toStdString();
-    EXPECT_EQ(find<QLineEdit>("ed_sl1_3")->text(), "0.0");
-    EXPECT_EQ(find<QLineEdit>("ed_sl2_3")->text(), "27.677");
+    EXPECT_EQ(text("ed_sl1_3"), "0.0");
+    EXPECT_EQ(text("ed_sl2_3"), "27.677");
     EXPECT_EQ(points("Chart1", 0), 0);
 }
 
-TEST_F(SeawaterPageTest, OrganicAcidRangeAboveFiftyIsWarnedAsTyped)
+TEST_F(SeawaterPageTest, OrganicAcidRangeAboveFiftyIsWarnedWhenEntered)
 {
-    type("ed_sl1_3", "60");
-    ASSERT_FALSE(recorder.messages().empty());
+    enter("ed_sl1_3", "60");
+    ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().caption, "ATTENTION!");
     EXPECT_EQ(recorder.last().text, "The used limit of salinity range is 0 - 50.000‰");
 }
@@ -200,7 +188,7 @@ protected:
     OrganicSeawater()
         : ProteonWindowTest(OrganicDataFolder())
     {
-        showTab("ts_3");
+        showPage("ts_3");
     }
 };
 

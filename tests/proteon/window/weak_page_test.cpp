@@ -1,6 +1,5 @@
 // The page "Weak complexation": the oxalate example and an acid of the list.
 #include <QFile>
-#include <QLineEdit>
 
 #include "proteon_test_support.h"
 
@@ -9,7 +8,7 @@ namespace {
 
 class WeakPageTest : public ProteonWindowTest {
 protected:
-    WeakPageTest() { showTab("ts_6"); }
+    WeakPageTest() { showPage("ts_6"); }
 };
 
 TEST_F(WeakPageTest, OxalateExampleGivesItsApparentConstants)
@@ -19,7 +18,7 @@ TEST_F(WeakPageTest, OxalateExampleGivesItsApparentConstants)
     EXPECT_EQ(find<QComboBox>("cb_acid")->currentText(), "Oxalic");
     EXPECT_EQ(window::Cell(grid("Overall"), 0, 1), "4.272");
     EXPECT_EQ(window::Cell(grid("sg_MHAn"), 1, 1), "-0.543");
-    EXPECT_EQ(find<QLineEdit>("ed_background")->text(), "0.74");
+    EXPECT_EQ(text("ed_background"), "0.74");
     click("bb_calc");
     EXPECT_EQ(window::Cell(grid("sg_Husl"), 0, 1), "3.698");
     EXPECT_EQ(window::Cell(grid("sg_Husl"), 1, 1), "4.992");
