@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <ctime>
 #include <iostream>
 #include <map>
@@ -131,7 +132,7 @@ void printResults(const Calculation& calc, const FitArgs& a, const Context& cont
         out["weighting"] = calc.weighting == Weighting::Weighted ? "weighted" : "unweighted";
         out["fits"] = calc.counter.count();
         for (int q = 0; q < kQuantityCount; ++q) {
-            const auto v = r.values[q];
+            const auto v = r.value(static_cast<Quantity>(q));
             out[QuantityName(static_cast<Quantity>(q))]
                 = v && std::isfinite(*v) ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
         }
@@ -233,7 +234,7 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
             Fail("the fit gave no residuals to test");
         const QTestResult r = DixonQTest(calc.graph);
         const auto read = ReadDataText(text, q->file);
-        const int line = read ? read->textLines.at(r.row - 1) : 0;
+        const int line = read ? read->textLines.at(ZeroBased(r.row)) : 0;
         Table t;
         t.columns = { "Q", "Q_crit", "doubtful", "row", "file_line", "T_K", "residual" };
         t.rows.push_back({ r.q, r.criticalQ, std::string(r.doubtful ? "yes" : "no"), static_cast<long long>(r.row),
@@ -305,7 +306,7 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
     const char* names[6] = { "lgk298", "dh", "ds", "dcp", "ddcp", "d2dcp" };
     const char* help[6] = { "lg K at 298.15 K", "dH, kJ/mol", "dS, J/(mol K)", "dCp, J/(mol K)", "dCp/dT, J/(mol K2)",
         "d2Cp/dT2, J/(mol K3)" };
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
         const std::string limit = FullPrecision(kParameterLimits[i]);
         pCmd->add_option(
             std::string("--") + names[i], p->values[i], std::string(help[i]) + ", -" + limit + " to " + limit);
@@ -332,7 +333,7 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
         // Every option is read before the fit of --fit runs; those given
         // override the fitted parameters.
         std::array<std::optional<double>, 6> values, sigmas;
-        for (int i = 0; i < 6; ++i) {
+        for (std::size_t i = 0; i < 6; ++i) {
             const double limit = kParameterLimits[i];
             if (!p->values[i].empty())
                 values[i] = NumberOptionIn(p->values[i], std::string("--") + names[i], -limit, limit);
@@ -355,7 +356,7 @@ void RegisterHeatwiseCommands(CLI::App& app, Context& context)
             if (!read)
                 Fail(read.error());
         }
-        for (int i = 0; i < 6; ++i) {
+        for (std::size_t i = 0; i < 6; ++i) {
             if (values[i])
                 in.values[i] = values[i];
             if (sigmas[i])

@@ -21,7 +21,7 @@ extern const double kHypersalineValues[kHypersalineRows * kHypersalineColumns];
 extern const double kSeawaterDensityValues[kHypersalineRows * kHypersalineColumns];
 
 namespace detail {
-template <class Real, int N>
+template <class Real, std::size_t N>
 const Real* TableValues(const double (&values)[N])
 {
     if constexpr (std::is_same_v<Real, double>) {
@@ -30,8 +30,8 @@ const Real* TableValues(const double (&values)[N])
         // One single-precision copy per table, made on first use.
         static const auto copy = [&] {
             std::array<Real, N> a {};
-            for (int i = 0; i < N; ++i)
-                a[static_cast<std::size_t>(i)] = static_cast<Real>(values[i]);
+            for (std::size_t i = 0; i < N; ++i)
+                a[i] = static_cast<Real>(values[i]);
             return a;
         }();
         return copy.data();

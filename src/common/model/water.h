@@ -132,7 +132,7 @@ struct TableView {
     const Real* values = nullptr;
     int rows = 0;
     int columns = 0;
-    Real at(int row, int column) const { return values[static_cast<std::size_t>(row) * columns + column]; }
+    Real at(int row, int column) const { return values[static_cast<std::ptrdiff_t>(row) * columns + column]; }
 };
 
 //! Three-point interpolation in a two-way table at row value p and column value

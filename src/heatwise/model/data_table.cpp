@@ -98,7 +98,7 @@ Result<DataRead> ReadDataTextRows(std::string_view text, std::string_view source
             return Failure { at + "3 numbers expected (T, K; lg K; error in lg K), found "
                 + std::to_string(cells.size()) };
         double values[3];
-        for (int c = 0; c < 3; ++c) {
+        for (std::size_t c = 0; c < 3; ++c) {
             const auto value = ParseDouble(cells[c]);
             if (!value)
                 return Failure { at + "\"" + PlainLines(cells[c]) + "\" is not a valid number" };

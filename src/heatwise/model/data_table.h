@@ -2,6 +2,8 @@
 // The data table of a calculation and the reader of the lg K(T) data text.
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,14 @@ enum Column : int {
     kColBasis = 15, // basis values of the non-linear term of a search
 };
 
+//! Index in a 0-based container of row, point or column `number` of the tables,
+//! which counts from 1 in int as the windows do.
+constexpr std::size_t ZeroBased(int number)
+{
+    assert(number >= 1);
+    return static_cast<std::size_t>(number - 1);
+}
+
 //! Single-precision table of 15 columns and 50 rows; rows 1..n hold the points
 //! in the order of the data text.
 struct DataTable {
@@ -35,8 +45,8 @@ struct DataTable {
     std::array<std::array<float, kColumns>, kMaxPoints> cells {};
     int n = 0;
 
-    float& at(int row, int column) { return cells[row - 1][column - 1]; }
-    float at(int row, int column) const { return cells[row - 1][column - 1]; }
+    float& at(int row, int column) { return cells[ZeroBased(row)][ZeroBased(column)]; }
+    float at(int row, int column) const { return cells[ZeroBased(row)][ZeroBased(column)]; }
 
     //! Appends a point (T in K, lg K, σ(lg K)); false when the table is full.
     bool addPoint(double kelvin, double lgK, double sigma);

@@ -28,14 +28,14 @@ const char* QuantityName(Quantity q)
 
 void FitResults::set(Quantity q, double value, std::string text)
 {
-    values[static_cast<int>(q)] = value;
-    texts[static_cast<int>(q)] = std::move(text);
+    values[static_cast<std::size_t>(q)] = value;
+    texts[static_cast<std::size_t>(q)] = std::move(text);
 }
 
 void FitResults::clear(Quantity q)
 {
-    values[static_cast<int>(q)].reset();
-    texts[static_cast<int>(q)].clear();
+    values[static_cast<std::size_t>(q)].reset();
+    texts[static_cast<std::size_t>(q)].clear();
 }
 
 std::string BoxText(const FitResults& r, std::string_view box)

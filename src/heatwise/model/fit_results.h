@@ -3,6 +3,7 @@
 // boxes, the graph points and the messages for the user.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,8 +73,8 @@ struct FitResults {
 
     void set(Quantity q, double value, std::string text);
     void clear(Quantity q);
-    std::optional<double> value(Quantity q) const { return values[static_cast<int>(q)]; }
-    const std::string& text(Quantity q) const { return texts[static_cast<int>(q)]; }
+    std::optional<double> value(Quantity q) const { return values[static_cast<std::size_t>(q)]; }
+    const std::string& text(Quantity q) const { return texts[static_cast<std::size_t>(q)]; }
 };
 
 //! The 21 result boxes in the order of the statistics labels, Edit21 last.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "common/model/number_text.h"
 #include "heatwise/model/result_format.h"
@@ -26,11 +27,12 @@ void fillWeights(const DataTable& table, int sigmaColumn, int mode, Weights& w)
     std::array<double, kMaxPoints> v {};
     for (int i = 1; i <= n; ++i) {
         const double q = sMax / table.at(i, sigmaColumn);
-        v[i - 1] = q * q;
-        sum += v[i - 1];
+        const std::size_t p = ZeroBased(i);
+        v[p] = q * q;
+        sum += v[p];
     }
-    for (int i = 0; i < n; ++i)
-        w[i] = static_cast<float>(v[i] / sum);
+    for (int i = 1; i <= n; ++i)
+        w[ZeroBased(i)] = static_cast<float>(v[ZeroBased(i)] / sum);
 }
 
 // The straight line from single-precision column sums; fills ŷ and w·r².
@@ -47,7 +49,7 @@ void solve(const DataTable& table, int xColumn, int yColumn, const Weights& w, C
     for (int i = 1; i <= n; ++i) {
         const float x = table.at(i, xColumn);
         const float y = table.at(i, yColumn);
-        const float wi = w[i - 1];
+        const float wi = w[ZeroBased(i)];
         const float wx = wi * x;
         c.sw += wi;
         c.sx += wx;
@@ -61,10 +63,11 @@ void solve(const DataTable& table, int xColumn, int yColumn, const Weights& w, C
     const long double b = (sw * sxy - sx * sy) / c.d;
     float ssr = 0.0f;
     for (int i = 1; i <= n; ++i) {
+        const std::size_t p = ZeroBased(i);
         const float yHat = static_cast<float>(a + b * table.at(i, xColumn));
-        c.fitted[i - 1] = yHat;
+        c.fitted[p] = yHat;
         const float r = table.at(i, yColumn) - yHat;
-        ssr += w[i - 1] * r * r;
+        ssr += w[p] * r * r;
     }
     const long double s02 = static_cast<long double>(ssr) / (n - 2);
     c.fit.a = static_cast<double>(a);
@@ -85,24 +88,26 @@ void writeStatistics(Calculation& calc, int xColumn, int yColumn, int sigmaColum
     bool zeroOrdinate = false;
     float syy = 0.0f;
     for (int i = 1; i <= n; ++i) {
+        const std::size_t p = ZeroBased(i);
         const float y = t.at(i, yColumn);
-        const float r = y - c.fitted[i - 1];
+        const float r = y - c.fitted[p];
         if (y == 0.0f)
             zeroOrdinate = true;
         else
             relSum += static_cast<double>(r / y) * static_cast<double>(r / y);
         ySum += y;
-        syy += w[i - 1] * y * y;
+        syy += w[p] * y * y;
         const double s = t.at(i, sigmaColumn);
-        wSigma2 += w[i - 1] * s * s;
+        wSigma2 += w[p] * s * s;
     }
     const double yMean = ySum / n;
     double num = 0.0, den = 0.0;
     for (int i = 1; i <= n; ++i) {
-        const double dy = c.fitted[i - 1] - yMean;
+        const std::size_t p = ZeroBased(i);
+        const double dy = c.fitted[p] - yMean;
         const double dm = t.at(i, yColumn) - yMean;
-        num += w[i - 1] * dy * dy;
-        den += w[i - 1] * dm * dm;
+        num += w[p] * dy * dy;
+        den += w[p] * dm * dm;
     }
     const double r2 = num / den;
 
@@ -140,7 +145,7 @@ void writeStatistics(Calculation& calc, int xColumn, int yColumn, int sigmaColum
     calc.graph.clear();
     for (int i = 1; i <= n; ++i) {
         const double x = t.at(i, xColumn);
-        const double yHat = c.fitted[i - 1];
+        const double yHat = c.fitted[ZeroBased(i)];
         const double band = std::sqrt(c.fit.sigmaA * c.fit.sigmaA + x * c.fit.sigmaB * x * c.fit.sigmaB);
         const double lgK = t.at(i, kColLgK);
         calc.graph.push_back({ calc.graphX(i), lgK, yHat, yHat - band, yHat + band, lgK - yHat });
@@ -154,7 +159,7 @@ void SigmaWeights(DataTable& table, int sigmaColumn)
     Weights w {};
     fillWeights(table, sigmaColumn, 1, w);
     for (int i = 1; i <= table.n; ++i)
-        table.at(i, kColSigmaWeight) = w[i - 1];
+        table.at(i, kColSigmaWeight) = w[ZeroBased(i)];
 }
 
 LineFit LeanFitLine(const DataTable& table, int xColumn, int yColumn, int sigmaColumn, int mode)

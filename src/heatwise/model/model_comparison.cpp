@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "common/model/number_text.h"
@@ -125,7 +126,7 @@ ModelComparison CompareModels(const DataTable& table, Weighting weighting, long 
             if (c.reason.empty())
                 c.reason = "the fit did not complete";
         } else {
-            for (int i = 0; i < table.n; ++i)
+            for (std::size_t i = 0; i < calc.graph.size(); ++i)
                 c.ssrWeighted += w[i] * calc.graph[i].residual * calc.graph[i].residual;
             c.aicc = Aicc(c.ssrWeighted, table.n, c.k);
             c.bic = Bic(c.ssrWeighted, table.n, c.k);

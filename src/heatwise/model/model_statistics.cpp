@@ -75,7 +75,7 @@ double ModelStatistics::sigma(const std::vector<double>& g) const
     return std::sqrt(std::max(v, 0.0));
 }
 
-double ModelStatistics::sigmaOf(int j) const
+double ModelStatistics::sigmaOf(std::size_t j) const
 {
     if (!hasCovariance())
         return std::numeric_limits<double>::quiet_NaN();
@@ -85,16 +85,17 @@ double ModelStatistics::sigmaOf(int j) const
 std::vector<double> LgKWeights(const DataTable& t, Weighting weighting)
 {
     const int n = t.n;
-    std::vector<double> w(n, 1.0);
+    std::vector<double> w(static_cast<std::size_t>(n), 1.0);
     if (weighting == Weighting::Weighted) {
         double sMax = 0.0;
         for (int i = 1; i <= n; ++i)
             sMax = std::max(sMax, static_cast<double>(t.at(i, kColSigma)));
         double sum = 0.0;
-        for (int i = 0; i < n; ++i) {
-            const double q = sMax / t.at(i + 1, kColSigma);
-            w[i] = q * q;
-            sum += w[i];
+        for (int i = 1; i <= n; ++i) {
+            const double q = sMax / t.at(i, kColSigma);
+            const std::size_t p = ZeroBased(i);
+            w[p] = q * q;
+            sum += w[p];
         }
         for (double& v : w)
             v /= sum;
@@ -107,34 +108,37 @@ ModelStatistics FinalModelStatistics(
 {
     ModelStatistics s;
     const int n = t.n;
-    const int k = static_cast<int>(p.size());
+    const std::size_t parameters = p.size();
+    const int k = static_cast<int>(parameters); // at most four
     s.n = n;
     s.k = k;
 
     const std::vector<double> w = LgKWeights(t, weighting);
 
-    Matrix jtwj(k, std::vector<double>(k, 0.0));
+    Matrix jtwj(parameters, std::vector<double>(parameters, 0.0));
     double sw = 0.0, swy = 0.0;
-    s.fitted.resize(n);
-    for (int i = 0; i < n; ++i) {
-        const std::vector<double> phi = basis(t.at(i + 1, kColT));
+    s.fitted.resize(w.size());
+    for (int row = 1; row <= n; ++row) {
+        const std::size_t i = ZeroBased(row);
+        const std::vector<double> phi = basis(t.at(row, kColT));
         double fit = 0.0;
-        for (int j = 0; j < k; ++j) {
+        for (std::size_t j = 0; j < parameters; ++j) {
             fit += p[j] * phi[j];
-            for (int l = 0; l < k; ++l)
+            for (std::size_t l = 0; l < parameters; ++l)
                 jtwj[j][l] += w[i] * phi[j] * phi[l];
         }
         s.fitted[i] = fit;
-        const double y = t.at(i + 1, kColLgK);
+        const double y = t.at(row, kColLgK);
         sw += w[i];
         swy += w[i] * y;
         s.ssRes += w[i] * (y - fit) * (y - fit);
     }
     double relSum = 0.0, ySum = 0.0, wSigma2 = 0.0;
     bool zeroOrdinate = false;
-    for (int i = 0; i < n; ++i) {
-        const double y = t.at(i + 1, kColLgK);
-        const double sigma = t.at(i + 1, kColSigma);
+    for (int row = 1; row <= n; ++row) {
+        const std::size_t i = ZeroBased(row);
+        const double y = t.at(row, kColLgK);
+        const double sigma = t.at(row, kColSigma);
         if (y == 0.0) {
             zeroOrdinate = true;
         } else {
@@ -145,9 +149,9 @@ ModelStatistics FinalModelStatistics(
         wSigma2 += w[i] * sigma * sigma;
     }
     const double mean = swy / sw;
-    for (int i = 0; i < n; ++i) {
-        const double d = t.at(i + 1, kColLgK) - mean;
-        s.ssTot += w[i] * d * d;
+    for (int row = 1; row <= n; ++row) {
+        const double d = t.at(row, kColLgK) - mean;
+        s.ssTot += w[ZeroBased(row)] * d * d;
     }
     bool constant = true;
     for (int i = 1; i < n; ++i)

@@ -5,6 +5,7 @@
 // parameters found by the searches included), so the Jacobian J of the fitted
 // lg K is the matrix of the basis values φ_j(T_i).
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -37,7 +38,7 @@ struct ModelStatistics {
     //! σ of the linear combination Σ g_j·p_j: √(gᵀ·C·g); NaN without a covariance.
     double sigma(const std::vector<double>& gradient) const;
     //! σ of parameter j: √C_jj; NaN without a covariance.
-    double sigmaOf(int j) const;
+    double sigmaOf(std::size_t j) const;
 };
 
 //! Weights of rows 1..n: 1 without weighting; the normalised σ-weights

@@ -1,6 +1,7 @@
 #include "heatwise/model/parameter_search.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -45,14 +46,14 @@ WalkResult Walk(const WalkRow& row, const std::function<Trial(double)>& objectiv
     long k = 1;
     while (std::fabs(pOld - p) > row.stop) {
         bool reversed = false;
-        int m = 0;
+        std::size_t m = 0;
         for (;;) { // one pass, walked again in reverse once if it rises at its second position
             f[1] = row.sentinel;
             m = 1;
             for (;;) {
                 if (m > row.capacity) {
-                    int best = 1;
-                    for (int j = 2; j <= row.capacity; ++j)
+                    std::size_t best = 1;
+                    for (std::size_t j = 2; j <= row.capacity; ++j)
                         if (f[j + 1] < f[best + 1])
                             best = j;
                     pOld = p;
@@ -81,7 +82,7 @@ WalkResult Walk(const WalkRow& row, const std::function<Trial(double)>& objectiv
                 if (f[m] > f[m - 1])
                     break;
             }
-            --m; // g[m] is the position whose SSR rose
+            --m; // g[m] is the position whose SSR rose; m ≥ 1
             if (m >= 3)
                 break;
             if (reversed) { // cannot recur with a deterministic objective: keep the lower position
@@ -140,12 +141,12 @@ WalkResult WalkValentiner(Calculation& calc, int xColumn)
 {
     DataTable& t = calc.table;
     const int mode = calc.mode() + kQuietFit;
-    std::vector<double> lnT(t.n + 1);
+    std::vector<double> lnT(static_cast<std::size_t>(t.n));
     for (int i = 1; i <= t.n; ++i)
-        lnT[i] = std::log(static_cast<double>(t.at(i, kColT)));
+        lnT[ZeroBased(i)] = std::log(static_cast<double>(t.at(i, kColT)));
     return Walk(ValentinerWalk(), [&](double trial) {
         for (int i = 1; i <= t.n; ++i)
-            t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - trial * lnT[i]);
+            t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - trial * lnT[ZeroBased(i)]);
         const LineFit fit = FitLine(calc, xColumn, kColCorrected, kColSigma, mode);
         if (fit.broken)
             return Trial { Trial::Break, 0.0 };
@@ -157,10 +158,11 @@ NestedResult NestedSearch(Calculation& calc)
 {
     DataTable& t = calc.table;
     const int mode = calc.mode();
-    std::vector<double> gTerm(t.n + 1), hTerm(t.n + 1);
+    const auto points = static_cast<std::size_t>(t.n);
+    std::vector<double> gTerm(points), hTerm(points);
     for (int i = 1; i <= t.n; ++i) {
-        gTerm[i] = HeatCapacityTerm(t.at(i, kColT)) / kRLn10;
-        hTerm[i] = HeatCapacitySlopeTerm(t.at(i, kColT)) * kTheta / kTwoRLn10;
+        gTerm[ZeroBased(i)] = HeatCapacityTerm(t.at(i, kColT)) / kRLn10;
+        hTerm[ZeroBased(i)] = HeatCapacitySlopeTerm(t.at(i, kColT)) * kTheta / kTwoRLn10;
     }
     struct Record {
         double d, c, s;
@@ -178,8 +180,10 @@ NestedResult NestedSearch(Calculation& calc)
         bool scanStopped = false;
         do {
             const WalkResult w = Walk(HeatCapacityWalk(), [&](double trial) {
-                for (int i = 1; i <= t.n; ++i)
-                    t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - trial * gTerm[i] - d * hTerm[i]);
+                for (int i = 1; i <= t.n; ++i) {
+                    const std::size_t p = ZeroBased(i);
+                    t.at(i, kColCorrected) = static_cast<float>(t.at(i, kColLgK) - trial * gTerm[p] - d * hTerm[p]);
+                }
                 if (t.at(1, kColCorrected) < 0.0f)
                     return Trial { Trial::ScanStop, 0.0 };
                 if (calc.counter.countLeanFit())
@@ -196,11 +200,12 @@ NestedResult NestedSearch(Calculation& calc)
             d += step;
         } while (!scanStopped && d < res.dHi);
 
-        int best = -1;
-        for (int j = 0; j < static_cast<int>(records.size()); ++j)
-            if (records[j].s < 1000.0 && (best < 0 || records[j].s < records[best].s))
+        const std::size_t none = records.size();
+        std::size_t best = none;
+        for (std::size_t j = 0; j < records.size(); ++j)
+            if (records[j].s < 1000.0 && (best == none || records[j].s < records[best].s))
                 best = j;
-        if (best < 0) {
+        if (best == none) {
             if (!found) {
                 res.failed = true;
                 res.message
@@ -214,9 +219,8 @@ NestedResult NestedSearch(Calculation& calc)
             break;
         }
         found = true;
-        const int last = static_cast<int>(records.size()) - 1;
         res.dLo = best > 0 ? records[best - 1].d : records[best].d - step;
-        res.dHi = best < last ? records[best + 1].d : records[best].d + step;
+        res.dHi = best + 1 < records.size() ? records[best + 1].d : records[best].d + step;
         res.dCp = records[best].c;
     } while (std::fabs(res.dLo - res.dHi) >= 0.05);
     res.passes = pass;

@@ -3,6 +3,7 @@
 // a one-dimensional walk with a shrinking, alternating step and a parabolic
 // estimate of the minimum, and a nested search over two parameters.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -17,7 +18,7 @@ struct WalkRow {
     double hStart = 44.721359549995796; // √2000
     double sentinel = 100.0;
     double stop = 0.001;
-    int capacity = 1000; // positions per pass
+    std::size_t capacity = 1000; // positions per pass
 };
 
 //! Rows of the walks: ΔCp° of the isobar and Clarke-Glew forms, C of Valentiner.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace veltrane::heatwise {
 
@@ -14,22 +15,22 @@ double DixonQCritical(int n)
 QTestResult DixonQTest(const std::vector<GraphPoint>& graph)
 {
     QTestResult res;
-    const int n = static_cast<int>(graph.size());
+    const std::size_t n = graph.size();
     res.message = Information("Doubtful data were not found \r\nby the Dixon-Q-test.", kAttentionCaption);
     if (n < 2)
         return res;
     // Ascending order by repeated selection of the smallest remaining value;
     // the first of equal values is taken first.
     std::vector<double> left(n);
-    for (int i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i)
         left[i] = std::fabs(graph[i].residual);
     std::vector<double> s(n);
-    std::vector<int> index(n);
+    std::vector<std::size_t> index(n);
     std::vector<bool> taken(n, false);
-    for (int rank = 0; rank < n; ++rank) {
-        int best = -1;
-        for (int i = 0; i < n; ++i)
-            if (!taken[i] && (best < 0 || left[i] < left[best]))
+    for (std::size_t rank = 0; rank < n; ++rank) {
+        std::size_t best = n; // none yet
+        for (std::size_t i = 0; i < n; ++i)
+            if (!taken[i] && (best == n || left[i] < left[best]))
                 best = i;
         taken[best] = true;
         s[rank] = left[best];
@@ -37,8 +38,9 @@ QTestResult DixonQTest(const std::vector<GraphPoint>& graph)
     }
     const double range = s[n - 1] - s[0];
     res.q = range > 0.0 ? std::max((s[n - 1] - s[n - 2]) / range, (s[1] - s[0]) / range) : 0.0;
-    res.criticalQ = DixonQCritical(n);
-    res.row = index[n - 1] + 1;
+    // One graph point per data row: a few dozen at most.
+    res.criticalQ = DixonQCritical(static_cast<int>(n));
+    res.row = static_cast<int>(index[n - 1]) + 1;
     res.residual = graph[index[n - 1]].residual;
     if (res.criticalQ >= res.q)
         return res;

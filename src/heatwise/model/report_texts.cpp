@@ -1,6 +1,7 @@
 #include "heatwise/model/report_texts.h"
 
 #include <array>
+#include <cstddef>
 
 #include "heatwise/model/model_statistics.h"
 
@@ -48,7 +49,7 @@ std::string StatisticsText(const FitResults& results, Model model, Weighting wei
     text += ".\r\n";
     text += std::string(kStatisticsFormulas) + "; k = " + std::to_string(FittedParameterCount(model)) + "\r\n";
     text += CreatedLine(when) + "\r\n";
-    for (int i = 0; i < 20; ++i) {
+    for (std::size_t i = 0; i < 20; ++i) {
         const std::string box = BoxText(results, kResultBoxes[i]);
         text += kStatisticsLabels[i];
         text += "\t";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -165,7 +166,7 @@ Outcome RunVantGoff(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
+            return std::pair { s.fitted[ZeroBased(i)], band(s, basis, t.at(i, kColT)) };
         },
         false);
     return Outcome::Completed;
@@ -198,7 +199,7 @@ Outcome RunReactionIsobar(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
+            return std::pair { s.fitted[ZeroBased(i)], band(s, basis, t.at(i, kColT)) };
         },
         false);
     return Outcome::Completed;
@@ -250,7 +251,7 @@ Outcome RunExtendedIsobar(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
+            return std::pair { s.fitted[ZeroBased(i)], band(s, basis, t.at(i, kColT)) };
         },
         false);
     return Outcome::Completed;
@@ -301,7 +302,7 @@ Outcome RunClarkGlu(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
+            return std::pair { s.fitted[ZeroBased(i)], band(s, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
@@ -361,7 +362,7 @@ Outcome RunClarkGluExt(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
+            return std::pair { s.fitted[ZeroBased(i)], band(s, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
@@ -402,7 +403,7 @@ Outcome RunDQUANT(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
+            return std::pair { s.fitted[ZeroBased(i)], band(s, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
@@ -451,7 +452,7 @@ Outcome RunValentiner(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            return std::pair { s.fitted[i - 1], band(s, basis, t.at(i, kColT)) };
+            return std::pair { s.fitted[ZeroBased(i)], band(s, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
@@ -462,13 +463,13 @@ namespace {
 
 using Matrix4 = std::array<std::array<double, 4>, 4>;
 
-double det3(const Matrix4& m, int skipRow, int skipCol)
+double det3(const Matrix4& m, std::size_t skipRow, std::size_t skipCol)
 {
     double a[3][3];
-    for (int i = 0, r = 0; i < 4; ++i) {
+    for (std::size_t i = 0, r = 0; i < 4; ++i) {
         if (i == skipRow)
             continue;
-        for (int j = 0, col = 0; j < 4; ++j) {
+        for (std::size_t j = 0, col = 0; j < 4; ++j) {
             if (j == skipCol)
                 continue;
             a[r][col++] = m[i][j];
@@ -482,7 +483,7 @@ double det3(const Matrix4& m, int skipRow, int skipCol)
 double det4(const Matrix4& m)
 {
     double d = 0.0;
-    for (int j = 0; j < 4; ++j)
+    for (std::size_t j = 0; j < 4; ++j)
         d += (j % 2 == 0 ? 1.0 : -1.0) * m[0][j] * det3(m, 0, j);
     return d;
 }
@@ -504,7 +505,7 @@ Outcome RunRobertsonScott(Calculation& c)
     for (int i = 1; i <= n; ++i) {
         const double u = t.at(i, kColX), y = t.at(i, kColY), w = t.at(i, kColWeight);
         double uk = 1.0;
-        for (int k = 0; k <= 6; ++k) {
+        for (std::size_t k = 0; k <= 6; ++k) {
             sK[k] += w * uk;
             if (k <= 3)
                 tK[k] += w * y * uk;
@@ -513,15 +514,15 @@ Outcome RunRobertsonScott(Calculation& c)
     }
     // Normal equations for (c3, c2, c1, c0), solved by Cramer's rule.
     Matrix4 m {};
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j < 4; ++j)
             m[i][j] = sK[6 - i - j];
     const std::array<double, 4> rhs = { tK[3], tK[2], tK[1], tK[0] };
     const double det = det4(m);
     std::array<double, 4> coef {}; // c3, c2, c1, c0
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 4; ++k) {
         Matrix4 mk = m;
-        for (int j = 0; j < 4; ++j)
+        for (std::size_t j = 0; j < 4; ++j)
             mk[k][j] = rhs[j];
         coef[k] = det4(mk) / det;
     }
@@ -575,7 +576,7 @@ Outcome RunRobertsonScott(Calculation& c)
     drawCurve(
         c,
         [&](int i) {
-            return std::pair { stats.fitted[i - 1], band(stats, basis, t.at(i, kColT)) };
+            return std::pair { stats.fitted[ZeroBased(i)], band(stats, basis, t.at(i, kColT)) };
         },
         true);
     finalS2(c);
