@@ -36,6 +36,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   target_compile_options(veltrane_warnings INTERFACE -Wno-restrict)
 endif()
 
+# Conversions that may change a value (narrowing, signed and unsigned mixed)
+# are reported in the code that is held to it: the libraries without Qt and
+# the veltrane tool.
+add_library(veltrane_strict_warnings INTERFACE)
+target_compile_options(veltrane_strict_warnings INTERFACE -Wconversion -Wsign-conversion)
+
 # ccache, when the machine has it (scripts/install-deps installs it), keeps
 # compiled objects across builds and clones; CCACHE_BASEDIR makes its keys
 # relative so that two clones share them, and the sloppiness lets it cache the
@@ -63,6 +69,7 @@ function(veltrane_library name)
   target_link_libraries(${name} PUBLIC veltrane_sanitizers)
   if(NOT ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${name} PRIVATE veltrane_strict_warnings)
   else()
     veltrane_use_pch(${name} window)
   endif()
