@@ -95,6 +95,27 @@ TEST(FormattedNumbers, FixedWidthAndExponential)
     EXPECT_EQ(ExponentialText(-9.9996, 4), "-1.000E+01");
 }
 
+// Without decimals the whole number is written out, also beyond the range of
+// the integer types (2^63 ≈ 9.2E18).
+TEST(FormattedNumbers, NoDecimalsKeepEveryDigitOfTheWholeNumber)
+{
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {
+        { -0.4, " 0" },
+        { -2.5, "-3" },
+        { 9.3e18, "9300000000000000000" },
+        { 1e20, "100000000000000000000" },
+        { -1e20, "-100000000000000000000" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFixed(c.value, 2, 0), c.expected) << c.value;
+    const std::string largest = FormatFixed(1.7976931348623157e308, 0, 0);
+    EXPECT_EQ(largest.size(), 309u);
+    EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
+}
+
 TEST(ColumnText, CutAndPad)
 {
     EXPECT_EQ(CutPad("Hydrogen ion", 8, 9), "Hydrogen ");

@@ -122,6 +122,16 @@ std::string plainFromText(std::string_view text)
     return PlainText(value, 17);
 }
 
+// A finite value rounded half away from zero, with all the digits of the whole
+// number: no integer type holds the values beyond 2^63. Adding 0 makes a
+// negative value that rounds to zero print as "0".
+std::string wholeNumberText(double value)
+{
+    char buffer[320]; // the largest double has 309 digits
+    std::snprintf(buffer, sizeof buffer, "%.0f", std::round(value) + 0.0);
+    return buffer;
+}
+
 } // namespace
 
 std::string GeneralText(double value, int significant)
@@ -246,7 +256,7 @@ std::string FormatFixed(double value, int width, int decimals)
     if (!std::isfinite(value))
         text = nonFinite(value);
     else if (decimals <= 0)
-        text = std::to_string(std::llround(value));
+        text = wholeNumberText(value);
     else
         text = FixedText(value, decimals);
     if (width > 0 && text.size() < static_cast<std::size_t>(width))
