@@ -303,6 +303,30 @@ INSTANTIATE_TEST_SUITE_P(Bars, Scales,
         ScaleCase { Quantity::LgCM, 50, -5.9 }, ScaleCase { Quantity::LgBetaMH_1L, 155, 1.4 },
         ScaleCase { Quantity::LgKStar, 1, -13.0 }));
 
+// A value beyond a bar, however far, takes the bar's nearest end.
+TEST(ScalePositions, ValuesBeyondTheBarTakeItsNearestEnd)
+{
+    const QuantityScale& k = ScaleOf(Quantity::LgKHL); // positions 0..100, rising
+    const QuantityScale& total = ScaleOf(Quantity::LgCL); // positions 1..50, falling
+    const struct {
+        const QuantityScale& scale;
+        double value;
+        int position;
+    } cases[] = {
+        { k, 11.0, 100 },
+        { k, 3e8, 100 },
+        { k, 1e30, 100 },
+        { k, INFINITY, 100 },
+        { k, -3e8, 0 },
+        { k, -INFINITY, 0 },
+        { total, 3e8, 1 },
+        { total, -3e8, 50 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.scale.position(c.value), c.position) << c.scale.label << " " << c.value;
+    EXPECT_EQ(k.position(NAN), 0);
+}
+
 TEST(System3, OneTotalForLigandAndMetal)
 {
     TitrationModel model;

@@ -51,8 +51,12 @@ int SpeciesOf(int number, Quantity q)
 
 int QuantityScale::position(double v) const
 {
-    const int p = static_cast<int>(std::lround((v - atOne) / step)) + 1;
-    return std::clamp(p, first, last);
+    // Held within the bar before it becomes an int: the position of a value far
+    // beyond the bar does not fit in one. Not a number gives the first position.
+    const double p = std::round((v - atOne) / step) + 1.0;
+    if (std::isnan(p))
+        return first;
+    return static_cast<int>(std::clamp(p, static_cast<double>(first), static_cast<double>(last)));
 }
 
 double QuantityScale::minimum() const

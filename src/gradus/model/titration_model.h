@@ -38,7 +38,8 @@ struct QuantityScale {
     double step = 0.0;
 
     double value(int position) const { return atOne + (position - 1) * step; }
-    //! The position nearest to `value`, within first..last.
+    //! The position nearest to `value`, within first..last (first when `value` is
+    //! not a number).
     int position(double value) const;
     double minimum() const;
     double maximum() const;
