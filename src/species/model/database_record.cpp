@@ -1,7 +1,7 @@
 #include "species/model/database_record.h"
 
-#include "common/model/number_parse.h"
 #include "common/model/message.h"
+#include "common/model/number_parse.h"
 #include "common/model/text_file.h"
 
 #include <cmath>

@@ -271,7 +271,8 @@ Message RemoveConstantQuestion(const SpeciationProfile& profile, int row)
 {
     if (row < 1 || row > profile.constantCount)
         return Warning("This is not a constant!");
-    return question("Remove Lg Beta " + profile.constants[static_cast<std::size_t>(row - 1)].lgText + RowNote(row) + "?");
+    return question(
+        "Remove Lg Beta " + profile.constants[static_cast<std::size_t>(row - 1)].lgText + RowNote(row) + "?");
 }
 
 bool RemoveConstant(SpeciationProfile& profile, int row)
