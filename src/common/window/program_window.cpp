@@ -396,7 +396,7 @@ QWidget* ProgramWindow::showHelpViewer(const QString& page)
 
 void ProgramWindow::showAbout()
 {
-    ShowApplicationMessage(QStringLiteral("About"), m_info.about);
+    ShowApplicationMessage(m_info.aboutCaption, m_info.about);
 }
 
 void ProgramWindow::inform(const QString& text)

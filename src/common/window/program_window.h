@@ -57,6 +57,8 @@ struct ProgramInfo {
     //! A short help text, shown in a box titled "<caption> - Help" while no
     //! help page is shipped beside the program; empty: the missing page is named.
     QString help = {};
+    //! The title of the About box.
+    QString aboutCaption = QStringLiteral("About");
 };
 
 //! The desktop programs a main window starts, the first of each list found on PATH.

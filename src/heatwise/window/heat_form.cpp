@@ -97,7 +97,7 @@ QLineEdit* ResultBox(const QString& name, QWidget* parent)
 
 THeatForm::THeatForm(QWidget* parent)
     : QMainWindow(parent)
-    , m_program(*this, { "Heatwise", "Heatwise", AboutText(), kHelp })
+    , m_program(*this, { "Heatwise", "Heatwise", AboutText(), kHelp, "About program" })
 {
     setObjectName("THeatForm");
     setWindowTitle("A program to calculate temperature-dependent thermodynamic parameters of chemical equilibrium in "
@@ -475,10 +475,10 @@ QWidget* THeatForm::buildPredictPage()
         const QString label = QString::fromUtf8(b.label) + (unit.isEmpty() ? QString() : ", " + unit);
         grid->addWidget(MakeLabel(label, inputs), i + 2, 0);
         // A parameter may have either sign; an uncertainty is never negative.
-        m_values[i] = new ParameterField(b.value,
-            NumberRule { .label = QString::fromUtf8(b.label), .unit = unit, .negativeAllowed = true }, inputs);
-        m_sigmas[i] = new ParameterField(
-            "ErEd" + QString::number(i + 1), NumberRule { .label = QString::fromUtf8(b.sigmaLabel), .unit = unit }, inputs);
+        m_values[i] = new ParameterField(
+            b.value, NumberRule { .label = QString::fromUtf8(b.label), .unit = unit, .negativeAllowed = true }, inputs);
+        m_sigmas[i] = new ParameterField("ErEd" + QString::number(i + 1),
+            NumberRule { .label = QString::fromUtf8(b.sigmaLabel), .unit = unit }, inputs);
         m_values[i]->setMaximumWidth(ResultBoxWidth(*m_values[i]));
         m_sigmas[i]->setMaximumWidth(ResultBoxWidth(*m_sigmas[i]));
         grid->addWidget(m_values[i], i + 2, 1);
@@ -535,7 +535,9 @@ QWidget* THeatForm::buildPredictPage()
     // The number typed is used as typed: no completion from the list, and
     // Enter does not add it to the list.
     m_pointsField = new NumberField("cb_points", "10",
-        NumberRule { .label = "Number of points", .wholeNumber = true, .min = 0.0, .max = double(kMaxPredictionPoints) }, m_points);
+        NumberRule {
+            .label = "Number of points", .wholeNumber = true, .min = 0.0, .max = double(kMaxPredictionPoints) },
+        m_points);
     m_points->setLineEdit(m_pointsField);
     m_points->setCompleter(nullptr);
     m_points->setInsertPolicy(QComboBox::NoInsert);
@@ -623,11 +625,6 @@ void THeatForm::buildMenus()
     commands.print = [this] { Print1Click(); };
     commands.exit = [this] { close(); };
     m_program.addFileMenu(bar, "&File", commands);
-    // "&About program" answers in the box titled "About program".
-    MenuEntry help = m_program.helpMenu("&About program");
-    for (MenuEntry& item : help.items)
-        if (item.name == "HelpAbout")
-            item.command = [this] { About1Click(); };
     m_program.buildMenus(bar,
         {
             { "Tools1", "&Tools", {}, {}, {},
@@ -635,13 +632,13 @@ void THeatForm::buildMenus()
                     { "Notepad1", "&Notepad", [this] { m_program.startTextEditor(); } },
                     { "Calculator1", "&Calculator", [this] { m_program.startCalculator(); } },
                 } },
-            help,
+            m_program.helpMenu("&About program"),
         });
 }
 
 void THeatForm::About1Click()
 {
-    ShowApplicationMessage("About program", AboutText());
+    m_program.showAbout();
 }
 
 } // namespace veltrane::heatwise

@@ -94,7 +94,7 @@ void NoCalculationPage()
 } // namespace
 
 Tfrm_main::Tfrm_main(const std::filesystem::path& dataFolder)
-    : m_program(*this, { "Proteon", "Proteon", AboutText(), kHelp })
+    : m_program(*this, { "Proteon", "Proteon", AboutText(), kHelp, "About program" })
 {
     setObjectName("frm_main");
     setWindowTitle("Calculation of equilibrium in electrolyte solutions and sea water");
@@ -231,9 +231,6 @@ QWidget* Tfrm_main::buildTitlePage()
 
 void Tfrm_main::buildMenu()
 {
-    // this program's About box is captioned "About program"
-    MenuEntry help = m_program.helpMenu("&About program");
-    help.items.back().command = [this] { AboutClick(); };
     const MenuTable menus {
         { "File1", "&File", {}, {}, {},
             {
@@ -254,7 +251,7 @@ void Tfrm_main::buildMenu()
                 { "Notepad1", "&Notepad", [this] { NotepadClick(); } },
                 { "Calculator1", "&Calculator", [this] { CalculatorClick(); } },
             } },
-        help,
+        m_program.helpMenu("&About program"),
     };
     m_program.buildMenus(*menuBar(), menus);
 }
@@ -459,7 +456,7 @@ void Tfrm_main::HelpClick()
 
 void Tfrm_main::AboutClick()
 {
-    ShowApplicationMessage("About program", m_program.info().about);
+    m_program.showAbout();
 }
 
 } // namespace veltrane::proteon
