@@ -432,6 +432,38 @@ void Tfrm_3DG::applyOwnerDefaults(
     redraw();
 }
 
+void Tfrm_3DG::applyOwnerDefaults(const QString& zTitle)
+{
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(12);
+    QFont symbol(QStringLiteral("Symbol"));
+    symbol.setPixelSize(15);
+    applyOwnerDefaults(zTitle, { 285, 0, 225 }, title, symbol);
+}
+
+void ShowSurface(
+    Tfrm_3DG& window, const gas::SurfaceSetup* axes, const SurfaceGridSteps& steps, const SurfaceFunction& value)
+{
+    TGraph3D& g = window.graph();
+    if (axes) {
+        SetGraph3DRanges(5, 5, 5, g, 0, 0, static_cast<float>(axes->y.to), static_cast<float>(axes->y.from),
+            static_cast<float>(axes->x.to), static_cast<float>(axes->x.from));
+        g.automaticZ = true;
+        window.setTitleText(ToQString(axes->title));
+        g.axes[0].title = ToQString(axes->x.name);
+        g.axes[1].title = ToQString(axes->y.name);
+        g.axes[2].title = ToQString(axes->valueName);
+    }
+    window.show();
+    const bool firstOnX = steps.variables != gas::SurfaceVariables::TemperatureAndPressure;
+    const float xStep = 10 * (firstOnX ? steps.first : steps.temperature) * window.gx();
+    const float yStep = 10
+        * (steps.variables == gas::SurfaceVariables::FirstAndTemperature ? steps.temperature : steps.pressure)
+        * window.gy();
+    BuildGraph3DSurface(g, value, xStep, yStep);
+    DrawGraph3D(g);
+}
+
 void Tfrm_3DG::setTitleText(const QString& text)
 {
     QString shown = text;

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "common/model/gas_surface.h"
 #include "common/window/graph3d.h"
 
 class QButtonGroup;
@@ -51,6 +52,9 @@ public:
     //! RGB(136, 0, 136), title and symbol fonts, plane greys 0.4, 0.7, 0.9, all filled.
     void applyOwnerDefaults(
         const QString& zTitle, const std::array<float, 3>& rotation, const QFont& titleFont, const QFont& symbolFont);
+    //! The same with the rotation 285, 0, 225 degrees, titles in Arial of 12
+    //! pixels and symbols in "Symbol" of 15 pixels: the look of most owners.
+    void applyOwnerDefaults(const QString& zTitle = QStringLiteral("S^2"));
 
     //! The title shown above the graph (plain text; "Delta" is shown as "Δ").
     void setTitleText(const QString& text);
@@ -116,5 +120,24 @@ private:
     std::array<QLabel*, 3> m_fontLabels {};
     std::array<std::array<QRadioButton*, 3>, 3> m_scaleButtons {};
 };
+
+//! How fine the grid of a surface over two of the three variables of
+//! gas::SurfaceVariables is: along the first variable 10 × `first` × the grid
+//! fraction of its axis (gx or gy), along the temperature and the pressure 10 ×
+//! their centre value × that fraction.
+struct SurfaceGridSteps {
+    gas::SurfaceVariables variables = gas::SurfaceVariables::FirstAndTemperature;
+    float first = 0;
+    float temperature = 0;
+    float pressure = 0;
+};
+
+//! A tab's "3D-Graph" command once the tab has its centre values: with `axes`
+//! (given while the tab's ranges-set mark is off) the x and y ranges are set
+//! from them with automatic Z, and the title, the axis names and the value
+//! name are written; then the window is shown and the surface of `value` is
+//! built with the grid steps and drawn.
+void ShowSurface(
+    Tfrm_3DG& window, const gas::SurfaceSetup* axes, const SurfaceGridSteps& steps, const SurfaceFunction& value);
 
 } // namespace veltrane::window

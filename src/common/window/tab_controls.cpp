@@ -20,9 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "common/model/number_parse.h"
 #include "common/window/chart_view.h"
-#include "common/window/key_filter.h"
 #include "common/window/option_lists.h"
 #include "common/window/program_window.h"
 #include "common/window/string_grid.h"
@@ -235,10 +233,12 @@ std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, 
     QPalette palette = tab.palette();
     palette.setColor(QPalette::Window, PanelColor());
     tab.setPalette(palette);
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
-    heading->setWordWrap(true);
+    if (heading) {
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        heading->setWordWrap(true);
+    }
 
     auto* scroll = new QScrollArea;
     scroll->setWidget(inputs);
@@ -286,7 +286,8 @@ std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, 
     auto* layout = new QVBoxLayout(&tab);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    layout->addWidget(heading);
+    if (heading)
+        layout->addWidget(heading);
     layout->addLayout(body, 1);
     return { readX, readY };
 }
@@ -335,6 +336,24 @@ std::vector<QStringList> ResultRows(const QTableWidget& grid)
             rows.push_back(row);
     }
     return rows;
+}
+
+void WriteSweepColumn(QTableWidget& grid, const QStringList& rows)
+{
+    SetRowCount(grid, static_cast<int>(rows.size()) + 1);
+    ClearCells(grid);
+    SetColumn(grid, 0, rows, 1);
+}
+
+void WriteSweepColumn(QTableWidget& grid, const std::vector<std::string>& rows)
+{
+    WriteSweepColumn(grid, ToQStringList(rows));
+}
+
+void WriteResultColumn(QTableWidget& grid, int column, const QStringList& cells)
+{
+    ClearColumn(grid, column, 1);
+    SetColumn(grid, column, cells, 1);
 }
 
 void SetInLegend(QXYSeries& series, bool shown)

@@ -1,8 +1,9 @@
 #pragma once
-// Controls shared by the calculation tabs of Electrolytes and Proteon: a named radio
+// Controls shared by the calculation tabs of every program: a named radio
 // group, the range and point-count inputs, the save buttons, the layout of a
 // tab (heading, inputs on the left, pointer read-out and chart over the result
-// table on the right), and the writers of result rows and series.
+// table on the right), and the writers of sweep and result columns, result
+// rows and series.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -94,10 +95,10 @@ struct SaveButtons {
 };
 SaveButtons MakeSaveButtons(const QString& suffix, QWidget* parent);
 
-//! Lays a calculation tab out: the heading over everything, the inputs on the
-//! left (scrolled vertically), the read-out labels over the chart and the result
-//! table on the right, with `besideGrid` (when given) to the right of the table.
-//! Returns the two read-out labels.
+//! Lays a calculation tab out: the heading (when given) over everything, the
+//! inputs on the left (scrolled vertically), the read-out labels over the chart
+//! and the result table on the right, with `besideGrid` (when given) to the
+//! right of the table. Returns the two read-out labels.
 std::pair<QLabel*, QLabel*> LayOutCalculationTab(QWidget& tab, QLabel* heading, QWidget* inputs, ChartView* chart,
     QTableWidget* grid, const QString& readXName, const QString& readYName, QWidget* besideGrid = nullptr);
 
@@ -113,6 +114,13 @@ void WriteResultRows(QTableWidget& grid, const std::vector<QStringList>& rows);
 void ClearResultRows(QTableWidget& grid);
 //! The rows under the caption row that hold a value, as the saving commands write them.
 std::vector<QStringList> ResultRows(const QTableWidget& grid);
+//! Writes column 0 of a result table (row 0 is the caption row): one row per
+//! sweep value, every other cell under the caption row emptied.
+void WriteSweepColumn(QTableWidget& grid, const std::vector<std::string>& rows);
+void WriteSweepColumn(QTableWidget& grid, const QStringList& rows);
+//! Writes a result column from row 1 (cell i into row i + 1) and empties the
+//! cells of the column below them.
+void WriteResultColumn(QTableWidget& grid, int column, const QStringList& cells);
 
 //! Shows a series in the legend or hides it from there; the legend is shown
 //! while at least one series is in it.

@@ -5,17 +5,20 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QPainter>
 #include <QPointer>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include "common/window/graph3d.h"
+#include "common/window/widgets.h"
 
 namespace veltrane::window {
 namespace {
@@ -74,6 +77,43 @@ void RunWhileShown(QTabWidget* tabs, QWidget* page, QTimer* timer)
         else if (!ticks->isActive())
             ticks->start();
     });
+}
+
+TitlePage::TitlePage(const QStringList& scope, PanelMaker makePanel, QWidget* parent)
+    : QWidget(parent)
+    , m_makePanel(std::move(makePanel))
+{
+    setObjectName(QStringLiteral("ts_title"));
+    m_layout = new QVBoxLayout(this);
+    for (int i = 0; i < scope.size(); ++i) {
+        QLabel* l
+            = MakeLabel(scope[i], this, i == 0 ? QStringLiteral("lb_title") : QStringLiteral("lb_scope%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        if (i == 0) {
+            QFont big = l->font();
+            big.setPointSize(big.pointSize() + 8);
+            big.setBold(true);
+            l->setFont(big);
+        } else {
+            l->setWordWrap(true);
+        }
+        m_layout->addWidget(l);
+    }
+    QTimer::singleShot(0, this, [this] { panel(); });
+}
+
+TitlePanel& TitlePage::panel()
+{
+    if (!m_panel) {
+        m_panel = m_makePanel(this);
+        m_panel->setObjectName(QStringLiteral("pn_title"));
+        m_layout->addWidget(m_panel, 1);
+        QTabWidget* tabs = nullptr;
+        for (QWidget* w = parentWidget(); w && !tabs; w = w->parentWidget())
+            tabs = qobject_cast<QTabWidget*>(w);
+        RunWhileShown(tabs, this, m_panel->timer());
+    }
+    return *m_panel;
 }
 
 TitlePanel::TitlePanel(QWidget* parent)

@@ -3,17 +3,20 @@
 // lit water surface with clouds and bubbles. Each panel is an OpenGL widget
 // (compatibility context, fixed-function drawing) with its own 70 ms timer;
 // one tick advances the scene one frame and repaints it. RunWhileShown lets the
-// timer run only while the panel's tab is the current page.
+// timer run only while the panel's tab is the current page. TitlePage is the
+// "Title" tab of the gas programs: their scope over the animated scene.
 
 #include <QOpenGLWidget>
 #include <QStringList>
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "common/window/title_scenes.h"
 
 class QTabWidget;
+class QVBoxLayout;
 
 struct GLUquadric;
 
@@ -114,6 +117,27 @@ private:
     };
     std::array<CaptionLine, 3> m_captionLines {};
     bool m_captionReady = false;
+};
+
+//! The "Title" page (`ts_title`): the program's scope in centred labels, the
+//! first a large heading (`lb_title`), the others wrapped lines (`lb_scope1`,
+//! …), over the animated scene (`pn_title`). The scene's OpenGL context takes
+//! longer to set up than the rest of a window, so the panel is made just after
+//! the page is first shown (or at the first call of panel()); it runs only
+//! while the page is the current page of the page control holding it.
+class TitlePage : public QWidget {
+    Q_OBJECT
+public:
+    using PanelMaker = std::function<TitlePanel*(QWidget* parent)>;
+
+    TitlePage(const QStringList& scope, PanelMaker makePanel, QWidget* parent = nullptr);
+
+    TitlePanel& panel();
+
+private:
+    PanelMaker m_makePanel;
+    QVBoxLayout* m_layout = nullptr;
+    TitlePanel* m_panel = nullptr;
 };
 
 } // namespace veltrane::window
