@@ -3,28 +3,26 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QSplitter>
 #include <QTableWidget>
 #include <tuple>
 
-#include "brenna/window/gas_tab_controls.h"
 #include "common/model/gas_result_text.h"
 #include "common/model/number_parse.h"
 #include "common/model/sweep_rows.h"
 #include "common/window/chart_view.h"
-#include "common/window/key_filter.h"
+#include "common/window/gas/gas_fields.h"
 #include "common/window/messages.h"
 #include "common/window/option_lists.h"
 #include "common/window/string_grid.h"
+#include "common/window/tab_controls.h"
 #include "common/window/widgets.h"
 
 namespace veltrane::brenna {
 
 using namespace veltrane::window;
+using namespace veltrane::window::gastabs;
 
 namespace {
 
@@ -33,7 +31,7 @@ const QStringList kConcentrationUnits { "g/Kg water", "mol/Kg water", "mol/l sol
 } // namespace
 
 ElectrolyteTab::ElectrolyteTab(QWidget* parent)
-    : QWidget(parent)
+    : WorkingTab(parent)
 {
     build();
     setData(nullptr);
@@ -41,68 +39,44 @@ ElectrolyteTab::ElectrolyteTab(QWidget* parent)
 
 void ElectrolyteTab::build()
 {
-    m_inputs = new QWidget;
-    auto* form = new QGridLayout(m_inputs);
-    form->setContentsMargins(4, 4, 4, 4);
-    form->setVerticalSpacing(3);
+    QGridLayout& form = makeInputs();
     int row = 0;
 
-    m_missing = MakeLabel("", m_inputs, "lb_missing");
+    m_missing = MakeLabel("", m_inputPanel, "lb_missing");
     m_missing->setWordWrap(true);
     m_missing->setStyleSheet("color: #a00000");
-    form->addWidget(m_missing, row++, 0, 1, 4);
-    form->addWidget(MakeLabel("Electrolyte", m_inputs, "lb_list"), row, 0);
-    m_list = new QComboBox(m_inputs);
+    form.addWidget(m_missing, row++, 0, 1, 4);
+    form.addWidget(MakeLabel("Electrolyte", m_inputPanel, "lb_list"), row, 0);
+    m_list = new QComboBox(m_inputPanel);
     m_list->setObjectName("cb_list");
-    form->addWidget(m_list, row++, 1, 1, 3);
+    form.addWidget(m_list, row++, 1, 1, 3);
 
-    m_rbTem = MakeRadio("rb_tem", "From temperature", true, m_inputs);
-    m_rbCon = MakeRadio("rb_con", "From electrolyte concentration", false, m_inputs);
-    form->addWidget(m_rbTem, row++, 0, 1, 4);
-    form->addWidget(m_rbCon, row++, 0, 1, 4);
+    m_rbTem = MakeRadio("rb_tem", "From temperature", true, m_inputPanel);
+    m_rbCon = MakeRadio("rb_con", "From electrolyte concentration", false, m_inputPanel);
+    form.addWidget(m_rbTem, row++, 0, 1, 4);
+    form.addWidget(m_rbCon, row++, 0, 1, 4);
 
-    m_temStartLabel = MakeLabel("Start t", m_inputs, "lb_temstrt");
-    m_temStart = NumberEdit("ed_temstrt", "0", m_inputs);
-    m_temEndLabel = MakeLabel("End t", m_inputs, "lb_temend2");
-    m_temEnd = NumberEdit("ed_temend", "25", m_inputs);
-    m_temUnit = new RadioGroup("rg_seltem", "", { "°C", "K" }, 0, m_inputs);
-    form->addWidget(m_temStartLabel, row, 0);
-    form->addWidget(m_temStart, row, 1);
-    form->addWidget(m_temUnit, row, 2, 2, 2);
-    ++row;
-    form->addWidget(m_temEndLabel, row, 0);
-    form->addWidget(m_temEnd, row++, 1);
+    m_tem = AddFieldPair(form, row, { "lb_temstrt", "Start t", "ed_temstrt", "0", TemperatureRule({}, false) },
+        { "lb_temend2", "End t", "ed_temend", "25", TemperatureRule({}, false) }, "rg_seltem", { "°C", "K" });
+    m_conc = AddFieldPair(form, row, { "lb_Edit2", "Start C", "Edit2", "0", AmountRule({}, "mol/Kg water") },
+        { "lb_Edit3", "C", "Edit3", "0.8", AmountRule({}, "mol/Kg water") });
+    m_concUnit = new ChoiceGroup("rg_edin", "Concentration unit", kConcentrationUnits, 1, m_inputPanel);
+    form.addWidget(m_concUnit, row++, 0, 1, 4);
 
-    m_concStartLabel = MakeLabel("Start C", m_inputs, "lb_Edit2");
-    m_concStart = NumberEdit("Edit2", "0", m_inputs);
-    m_concEndLabel = MakeLabel("C", m_inputs, "lb_Edit3");
-    m_concEnd = NumberEdit("Edit3", "0.8", m_inputs);
-    form->addWidget(m_concStartLabel, row, 0);
-    form->addWidget(m_concStart, row++, 1);
-    form->addWidget(m_concEndLabel, row, 0);
-    form->addWidget(m_concEnd, row++, 1);
-    m_concUnit = new RadioGroup("rg_edin", "Concentration unit", kConcentrationUnits, 1, m_inputs);
-    form->addWidget(m_concUnit, row++, 0, 1, 4);
+    m_pr = AddPressureFields(form, row, "lb_pr2", "ed_pr", "rg_pr2");
+    m_con = new ChoiceGroup(
+        "rg_con2", "Output unit", { "mg/kg water", "ml/kg water", "micromol/kg water" }, 2, m_inputPanel);
+    form.addWidget(m_con, row++, 0, 1, 4);
+    form.addWidget(MakeLabel("Points", m_inputPanel, "lb_num1"), row, 0);
+    m_points = MakePointList("cb_num1", { "10", "20", "30", "40", "50", "Single point" }, "50", m_inputPanel);
+    form.addWidget(m_points, row++, 1, 1, 2);
+    m_plot = new ChoiceGroup("rg_plot", "Plot", { "[O2]eq", "[O2]eq/[O2]°" }, 0, m_inputPanel, Qt::Horizontal);
+    form.addWidget(m_plot, row++, 0, 1, 4);
 
-    form->addWidget(MakeLabel("Pressure", m_inputs, "lb_pr2"), row, 0);
-    m_pressure = NumberEdit("ed_pr", "760", m_inputs);
-    form->addWidget(m_pressure, row++, 1);
-    m_pressureUnit = new RadioGroup("rg_pr2", "", { "bar", "mm Hg", "kPa" }, 1, m_inputs, Qt::Horizontal);
-    form->addWidget(m_pressureUnit, row++, 0, 1, 4);
-    m_con
-        = new RadioGroup("rg_con2", "Output unit", { "mg/kg water", "ml/kg water", "micromol/kg water" }, 2, m_inputs);
-    form->addWidget(m_con, row++, 0, 1, 4);
-    form->addWidget(MakeLabel("Points", m_inputs, "lb_num1"), row, 0);
-    m_points = MakePointList("cb_num1", { "10", "20", "30", "40", "50", "Single point" }, "50", m_inputs);
-    form->addWidget(m_points, row++, 1, 1, 2);
-    m_plot = new RadioGroup("rg_plot", "Plot", { "[O2]eq", "[O2]eq/[O2]°" }, 0, m_inputs, Qt::Horizontal);
-    form->addWidget(m_plot, row++, 0, 1, 4);
-
-    m_calculate = MakeButton("bb_calculate", " Calculate", m_inputs);
-    form->addWidget(m_calculate, row++, 0, 1, 4);
-    m_compareButton = MakeButton("BitBtn8", "Compare electrolytes", m_inputs);
-    form->addWidget(m_compareButton, row++, 0, 1, 4);
-    m_comparePanel = new QWidget(m_inputs);
+    m_calculate = MakeButton("bb_calculate", " Calculate", m_inputPanel);
+    m_compareButton = MakeButton("BitBtn8", "Compare electrolytes", m_inputPanel);
+    AddFullRows(form, row, { m_calculate, m_compareButton });
+    m_comparePanel = new QWidget(m_inputPanel);
     m_comparePanel->setObjectName("pn_compare");
     auto* panel = new QGridLayout(m_comparePanel);
     panel->setContentsMargins(0, 0, 0, 0);
@@ -115,42 +89,39 @@ void ElectrolyteTab::build()
     panel->addWidget(m_five, 1, 0);
     panel->addWidget(m_close, 1, 1);
     panel->addWidget(m_two, 2, 0, 1, 2);
-    form->addWidget(m_comparePanel, row++, 0, 1, 4);
+    form.addWidget(m_comparePanel, row++, 0, 1, 4);
     m_comparePanel->hide();
-    m_graph3D = MakeButton("BitBtn20", "3D-Graph", m_inputs);
+    m_graph3D = MakeButton("BitBtn20", "3D-Graph", m_inputPanel);
     m_graph3D->setEnabled(false);
     m_graph3D->setToolTip("No surface for electrolyte solutions");
-    form->addWidget(m_graph3D, row++, 0, 1, 4);
-    form->setRowStretch(row, 1);
+    form.addWidget(m_graph3D, row++, 0, 1, 4);
 
-    m_chart = new ChartView("Chart1");
-    m_chart->addFastLine("1", Qt::blue);
-    m_chart->addFastLine("2", Qt::red);
-    m_chart->addFastLine("3", QColor(0, 128, 0));
-    m_chart->addFastLine("4", QColor(64, 0, 64));
-    m_chart->addFastLine("5", QColor(255, 0, 255));
-    m_chart->addLine("6", Qt::black);
-    ClearAndHideSeries(*m_chart);
-    m_grid = MakeStringGrid("sg_1", GridShape { 3, 2, 0, 1, 110, false });
-    std::tie(m_readX, m_readY) = LayOutWorkingTab(*this, m_inputs, m_chart, m_grid, "lb_readx1", "lb_ready1");
+    auto* chart = new ChartView("Chart1");
+    chart->addFastLine("1", Qt::blue);
+    chart->addFastLine("2", Qt::red);
+    chart->addFastLine("3", QColor(0, 128, 0));
+    chart->addFastLine("4", QColor(64, 0, 64));
+    chart->addFastLine("5", QColor(255, 0, 255));
+    chart->addLine("6", Qt::black);
+    ClearChart(*chart);
+    layOut(chart, MakeStringGrid("sg_1", GridShape { 3, 2, 0, 1, 110, false }), "lb_readx1", "lb_ready1");
 
     connect(m_list, &QComboBox::currentTextChanged, this, [this] {
         if (!m_selecting)
             cb_listChange();
     });
     connect(m_rbTem, &QRadioButton::toggled, this, [this] { sweepChanged(); });
-    for (QLineEdit* e : { m_temStart, m_temEnd, m_concStart, m_concEnd, m_pressure })
+    for (NumberField* e : { m_tem.start, m_tem.end, m_conc.start, m_conc.end, m_pr.field })
         connect(e, &QLineEdit::textChanged, this, [this] { Edit27Change(); });
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { cb_numChange(); });
-    for (RadioGroup* g : { m_temUnit, m_concUnit, m_con })
-        g->onChanged([this] { Edit27Change(); });
+    for (ChoiceGroup* g : { m_tem.unit, m_concUnit, m_con })
+        g->onChanged([this] {
+            updateRules();
+            Edit27Change();
+        });
     m_plot->onChanged([this] {
         setHeaders();
         Edit27Change();
-    });
-    m_pressureUnit->onChanged([this] {
-        static const char* const kDefaults[] = { "1.0", "760", "101.325" };
-        m_pressure->setText(kDefaults[m_pressureUnit->index()]);
     });
     connect(m_calculate, &QPushButton::clicked, this, [this] { bb_calculateClick(); });
     connect(m_compareButton, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
@@ -163,9 +134,9 @@ void ElectrolyteTab::build()
     });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
         if (m_rbTem->isChecked())
-            ShowPointerReadout(*m_readX, *m_readY, v, EditNumber(*m_temEnd), { "T=", 4, 1, "O2=", 4, 1 });
+            ShowPointerReadout(*m_readX, *m_readY, v, m_tem.end->value(), { "T=", 4, 1, "O2=", 4, 1 });
         else
-            ShowPointerReadout(*m_readX, *m_readY, v, EditNumber(*m_concEnd), { "C=", 4, 2, "O2=", 4, 1 });
+            ShowPointerReadout(*m_readX, *m_readY, v, m_conc.end->value(), { "C=", 4, 2, "O2=", 4, 1 });
     });
     m_five->setEnabled(false);
     m_two->setEnabled(false);
@@ -198,15 +169,15 @@ ElectrolyteInputs ElectrolyteTab::inputs() const
     ElectrolyteInputs in;
     in.name = ToStdString(m_list->currentText());
     in.sweep = m_rbTem->isChecked() ? ElectrolyteSweep::Temperature : ElectrolyteSweep::Concentration;
-    in.temStart = ToStdString(m_temStart->text());
-    in.temEnd = ToStdString(m_temEnd->text());
-    in.kelvin = m_temUnit->index() == 1;
-    in.temEndEnabled = m_temEnd->isEnabled();
-    in.concStart = ToStdString(m_concStart->text());
-    in.concEnd = ToStdString(m_concEnd->text());
+    in.temStart = ToStdString(m_tem.start->text());
+    in.temEnd = ToStdString(m_tem.end->text());
+    in.kelvin = m_tem.unit->index() == 1;
+    in.temEndEnabled = m_tem.end->isEnabled();
+    in.concStart = ToStdString(m_conc.start->text());
+    in.concEnd = ToStdString(m_conc.end->text());
     in.concentrationUnit = static_cast<ConcentrationUnit>(m_concUnit->index());
-    in.pressure = ToStdString(m_pressure->text());
-    in.pressureUnit = static_cast<PressureUnit>(m_pressureUnit->index());
+    in.pressure = ToStdString(m_pr.field->text());
+    in.pressureUnit = static_cast<PressureUnit>(m_pr.unit->index());
     in.unit = static_cast<SolubilityUnit>(m_con->index());
     in.points = ToStdString(m_points->currentText());
     return in;
@@ -219,19 +190,19 @@ void ElectrolyteTab::cb_listChange()
     m_selecting = true;
     auto in = inputs();
     const auto sel = SelectElectrolyte(*m_data, in);
-    m_temStart->setText(ToQString(in.temStart));
-    m_temEnd->setText(ToQString(in.temEnd));
-    m_temUnit->setIndexQuietly(in.kelvin ? 1 : 0);
-    m_temEnd->setEnabled(in.temEndEnabled);
-    m_temEndLabel->setEnabled(in.temEndEnabled);
-    m_temUnit->setEnabled(in.temEndEnabled);
+    m_tem.start->setText(ToQString(in.temStart));
+    m_tem.end->setText(ToQString(in.temEnd));
+    m_tem.unit->setIndexQuietly(in.kelvin ? 1 : 0);
+    m_tem.end->setEnabled(in.temEndEnabled);
+    m_tem.endLabel->setEnabled(in.temEndEnabled);
+    m_tem.unit->setEnabled(in.temEndEnabled);
     m_rbTem->setVisible(sel.temperatureSweepOffered);
     m_rbCon->setVisible(sel.concentrationSweepOffered);
     if (in.sweep == ElectrolyteSweep::Temperature)
         m_rbTem->setChecked(true);
     else
         m_rbCon->setChecked(true);
-    for (QWidget* w : { static_cast<QWidget*>(m_concEnd), static_cast<QWidget*>(m_concEndLabel),
+    for (QWidget* w : { static_cast<QWidget*>(m_conc.end), static_cast<QWidget*>(m_conc.endLabel),
              static_cast<QWidget*>(m_concUnit), static_cast<QWidget*>(m_plot) })
         w->setVisible(!sel.isWater);
     if (sel.isWater)
@@ -251,12 +222,10 @@ void ElectrolyteTab::sweepChanged()
         return;
     const bool tSweep = m_rbTem->isChecked();
     const bool water = m_list->currentText() == ToQString(kWater);
-    m_temStart->setVisible(tSweep);
-    m_temStartLabel->setVisible(tSweep);
-    m_temEndLabel->setText(tSweep ? "End t" : "t");
-    m_concStart->setVisible(!tSweep);
-    m_concStartLabel->setVisible(!tSweep);
-    m_concEndLabel->setText(tSweep ? "C" : "End C");
+    m_tem.showStart(tSweep);
+    m_tem.endLabel->setText(tSweep ? "End t" : "t");
+    m_conc.showStart(!tSweep);
+    m_conc.endLabel->setText(tSweep ? "C" : "End C");
     if (m_data) {
         const bool builtIn = FindBuiltInSalt(ToStdString(m_list->currentText())) != nullptr;
         m_concUnit->button(2)->setEnabled(!(tSweep && builtIn));
@@ -271,9 +240,25 @@ void ElectrolyteTab::sweepChanged()
     Edit27Change();
 }
 
+void ElectrolyteTab::updateRules()
+{
+    const bool kelvin = m_tem.unit->index() == 1;
+    m_tem.start->setRule(TemperatureRule(m_tem.startLabel->text(), kelvin));
+    m_tem.end->setRule(TemperatureRule(m_tem.endLabel->text(), kelvin));
+    const QString unit = kConcentrationUnits.value(m_concUnit->index());
+    m_conc.start->setRule(AmountRule(m_conc.startLabel->text(), unit));
+    m_conc.end->setRule(AmountRule(m_conc.endLabel->text(), unit));
+}
+
+bool ElectrolyteTab::readInputs()
+{
+    return ReadShownFields(*this, { m_tem.start, m_tem.end, m_conc.start, m_conc.end, m_pr.field });
+}
+
 void ElectrolyteTab::setHeaders()
 {
-    SetCell(*m_grid, 0, 0, m_rbTem->isChecked() ? (m_temUnit->index() == 1 ? "T, K" : "t, °C") : "C");
+    updateRules();
+    SetCell(*m_grid, 0, 0, m_rbTem->isChecked() ? (m_tem.unit->index() == 1 ? "T, K" : "t, °C") : "C");
     SetCell(*m_grid, 1, 0, "[O₂]eq");
     SetCell(*m_grid, 2, 0, "[O₂]eq/[O₂]°");
     m_chart->setAxisTitles(m_chart->bottomAxis()->titleText(),
@@ -284,7 +269,7 @@ void ElectrolyteTab::Edit27Change()
 {
     if (m_selecting)
         return;
-    ClearAndHideSeries(*m_chart);
+    ClearChart(*m_chart);
     cb_numChange();
 }
 
@@ -293,10 +278,10 @@ void ElectrolyteTab::cb_numChange()
     const bool single = m_points->currentText() == ToQString(kSinglePoint);
     const bool tSweep = m_rbTem->isChecked();
     const bool showEnd = !(single && !tSweep) && m_list->currentText() != ToQString(kWater);
-    m_concEnd->setVisible(showEnd);
-    m_concEndLabel->setVisible(showEnd);
-    const QLineEdit* start = tSweep ? m_temStart : m_concStart;
-    const QLineEdit* end = tSweep ? m_temEnd : m_concEnd;
+    m_conc.end->setVisible(showEnd);
+    m_conc.endLabel->setVisible(showEnd);
+    const NumberField* start = tSweep ? m_tem.start : m_conc.start;
+    const NumberField* end = tSweep ? m_tem.end : m_conc.end;
     auto rows
         = SweepRows(ToStdString(start->text()), ToStdString(end->text()), ToStdString(m_points->currentText()), 2);
     if (rows && !rows->empty())
@@ -308,8 +293,8 @@ void ElectrolyteTab::writeRun(const SweepResult<double>& rows, int series)
     if (rows.column0.empty())
         return;
     WriteSweepColumn(*m_grid, rows.column0);
-    WriteResultColumn(*m_grid, 1, rows.value, 3);
-    WriteResultColumn(*m_grid, 2, rows.second, 3);
+    WriteResultColumn(*m_grid, 1, ResultCells(rows.value, 3));
+    WriteResultColumn(*m_grid, 2, ResultCells(rows.second, 3));
     const bool ratio = m_plot->index() == 1;
     QList<QPointF> points;
     for (std::size_t i = 0; i < rows.value.size(); ++i)
@@ -320,7 +305,7 @@ void ElectrolyteTab::writeRun(const SweepResult<double>& rows, int series)
 
 void ElectrolyteTab::bb_calculateClick()
 {
-    if (!m_data)
+    if (!m_data || !readInputs())
         return;
     const auto in = inputs();
     m_chart->setTitle(in.name == kWater ? QString("Oxygen solubility in water")
@@ -364,7 +349,9 @@ void ElectrolyteTab::compare(bool table)
     if (table && names.size() != 2)
         return;
     m_rbCon->setChecked(true);
-    ClearAndHideSeries(*m_chart);
+    if (!readInputs())
+        return;
+    ClearChart(*m_chart);
     BitBtn16Click();
     auto in = inputs();
     in.sweep = ElectrolyteSweep::Concentration;
@@ -394,8 +381,7 @@ void ElectrolyteTab::compare(bool table)
                 const auto& v = r[static_cast<std::size_t>(c)];
                 column << (v ? ToQString(gas::ResultText(*v, 3)) : QString());
             }
-            ClearColumn(*m_grid, c + 1, 1);
-            SetColumn(*m_grid, c + 1, column, 1);
+            WriteResultColumn(*m_grid, c + 1, column);
             SetCell(*m_grid, c + 1, 0, ToQString((*runs)[static_cast<std::size_t>(c)].name));
         }
     }

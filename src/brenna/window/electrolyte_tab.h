@@ -3,28 +3,17 @@
 // in the solution of one electrolyte of O2_input.txt over a temperature or a
 // concentration range, and the comparison of up to five electrolytes.
 
-#include <QWidget>
-
 #include "brenna/model/electrolyte.h"
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTableWidget;
+#include "common/window/gas/gas_fields.h"
+#include "common/window/gas/gas_main_window.h"
 
 namespace veltrane::window {
-class ChartView;
-class ChoiceGroup;
 class TickList;
-} // namespace veltrane::window
+}
 
 namespace veltrane::brenna {
 
-using RadioGroup = window::ChoiceGroup;
-
-class ElectrolyteTab : public QWidget {
+class ElectrolyteTab : public window::gastabs::WorkingTab {
 public:
     explicit ElectrolyteTab(QWidget* parent = nullptr);
 
@@ -46,9 +35,7 @@ public:
     void BitBtn10Click();
     void cb_numChange();
 
-    window::ChartView& chart() const { return *m_chart; }
-    QTableWidget& grid() const { return *m_grid; }
-    QString tableHeader() const;
+    QString tableHeader() const override;
 
 private:
     void build();
@@ -57,40 +44,25 @@ private:
     void compare(bool table);
     void writeRun(const SweepResult<double>& rows, int series);
     void setHeaders();
+    void updateRules();
+    bool readInputs();
 
     const ElectrolyteData* m_data = nullptr;
     QLabel* m_missing = nullptr;
-    QWidget* m_inputs = nullptr;
     QComboBox* m_list = nullptr;
     QRadioButton* m_rbTem = nullptr;
     QRadioButton* m_rbCon = nullptr;
-    QLabel* m_temStartLabel = nullptr;
-    QLineEdit* m_temStart = nullptr;
-    QLabel* m_temEndLabel = nullptr;
-    QLineEdit* m_temEnd = nullptr;
-    RadioGroup* m_temUnit = nullptr;
-    QLabel* m_concStartLabel = nullptr;
-    QLineEdit* m_concStart = nullptr;
-    QLabel* m_concEndLabel = nullptr;
-    QLineEdit* m_concEnd = nullptr;
-    RadioGroup* m_concUnit = nullptr;
-    QLineEdit* m_pressure = nullptr;
-    RadioGroup* m_pressureUnit = nullptr;
-    RadioGroup* m_con = nullptr;
-    QComboBox* m_points = nullptr;
-    RadioGroup* m_plot = nullptr;
-    QPushButton* m_calculate = nullptr;
+    //! The temperature and the concentration edits.
+    window::gastabs::FieldPair m_tem;
+    window::gastabs::FieldPair m_conc;
+    window::ChoiceGroup* m_concUnit = nullptr;
+    window::gastabs::PressureFields m_pr;
     QPushButton* m_compareButton = nullptr;
     QWidget* m_comparePanel = nullptr;
     window::TickList* m_compareList = nullptr;
     QPushButton* m_five = nullptr;
     QPushButton* m_two = nullptr;
     QPushButton* m_close = nullptr;
-    QPushButton* m_graph3D = nullptr;
-    QLabel* m_readX = nullptr;
-    QLabel* m_readY = nullptr;
-    window::ChartView* m_chart = nullptr;
-    QTableWidget* m_grid = nullptr;
     bool m_selecting = false;
 };
 

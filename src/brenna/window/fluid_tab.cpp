@@ -3,31 +3,28 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QTableWidget>
 #include <cmath>
 #include <tuple>
 
-#include "brenna/window/gas_tab_controls.h"
 #include "common/model/number_parse.h"
 #include "common/model/sweep_rows.h"
 #include "common/window/chart_view.h"
-#include "common/window/graph3d.h"
-#include "common/window/key_filter.h"
+#include "common/window/gas/gas_fields.h"
 #include "common/window/messages.h"
 #include "common/window/option_lists.h"
 #include "common/window/string_grid.h"
 #include "common/window/surface_window.h"
+#include "common/window/tab_controls.h"
 #include "common/window/widgets.h"
 
 namespace veltrane::brenna {
 
 using namespace veltrane::window;
+using namespace veltrane::window::gastabs;
 
 namespace {
 
@@ -50,7 +47,7 @@ const std::array<std::pair<const char*, const char*>, kFluidIons> kIonControls {
 } // namespace
 
 FluidTab::FluidTab(QWidget* parent)
-    : QWidget(parent)
+    : WorkingTab(parent)
 {
     build();
     rg_grfClick();
@@ -59,10 +56,8 @@ FluidTab::FluidTab(QWidget* parent)
 
 void FluidTab::build()
 {
-    auto* inputs = new QWidget;
-    auto* form = new QGridLayout(inputs);
-    form->setContentsMargins(4, 4, 4, 4);
-    form->setVerticalSpacing(2);
+    QGridLayout& form = makeInputs(2);
+    QWidget* inputs = m_inputPanel;
     int row = 0;
 
     auto* ionBox = MakeGroup("Composition, mol/kg (● the swept ion)", inputs, "gb_ions");
@@ -73,7 +68,7 @@ void FluidTab::build()
         const auto& ion = kFluidIonTable[static_cast<std::size_t>(i)];
         const auto& [edit, selector] = kIonControls[static_cast<std::size_t>(i)];
         auto* r = MakeRadio(selector, ion.name, false, ionBox);
-        auto* e = NumberEdit(edit, ion.defaultMolality, ionBox, true, 80);
+        auto* e = MakeNumberField(edit, ion.defaultMolality, AmountRule(ion.name, "mol/kg"), ionBox, 80);
         m_selectors[static_cast<std::size_t>(i)] = r;
         m_ions[static_cast<std::size_t>(i)] = e;
         const int col = (i % 2) * 2;
@@ -82,81 +77,55 @@ void FluidTab::build()
         connect(r, &QRadioButton::clicked, this, [this, i] { selectIon(i); });
         connect(e, &QLineEdit::textChanged, this, [this] { Edit23Change(); });
     }
-    form->addWidget(ionBox, row++, 0, 1, 4);
+    form.addWidget(ionBox, row++, 0, 1, 4);
 
-    form->addWidget(MakeLabel("from", inputs), row, 0);
-    m_start = NumberEdit("edit26", "0.05282", inputs, true, 80);
-    form->addWidget(m_start, row, 1);
-    form->addWidget(MakeLabel("to", inputs), row, 2);
-    m_end = NumberEdit("Edit23", "0.8", inputs, true, 80);
-    form->addWidget(m_end, row++, 3);
-    m_unitX = new RadioGroup("rg_x", "", { "mol/kg soln.", "mg/Kg soln." }, 0, inputs, Qt::Horizontal);
-    form->addWidget(m_unitX, row++, 0, 1, 4);
+    m_range = AddFromTo(form, row, { "lb_from3", "C from", "edit26", "0.05282", AmountRule({}, "mol/kg") },
+        { "lb_to3", "C to", "Edit23", "0.8", AmountRule({}, "mol/kg") }, 80);
+    m_unitX = new ChoiceGroup("rg_x", "", { "mol/kg soln.", "mg/Kg soln." }, 0, inputs, Qt::Horizontal);
+    form.addWidget(m_unitX, row++, 0, 1, 4);
 
-    form->addWidget(MakeLabel("t, °C", inputs, "lb_tem3"), row, 0);
-    m_temperature = NumberEdit("Edit24", "25", inputs, false, 80);
-    form->addWidget(m_temperature, row, 1);
-    form->addWidget(MakeLabel("Points", inputs, "lb_num9"), row, 2);
+    form.addWidget(MakeLabel("t, °C", inputs, "lb_tem3"), row, 0);
+    m_temperature = MakeNumberField("Edit24", "25", TemperatureRule("t", false), inputs, 80);
+    form.addWidget(m_temperature, row, 1);
+    form.addWidget(MakeLabel("Points", inputs, "lb_num9"), row, 2);
     m_points = MakePointList("cb1_9", { "50", "40", "30", "20", "10", "Single point" }, "50", inputs);
-    form->addWidget(m_points, row++, 3);
-    form->addWidget(MakeLabel("pH", inputs, "lb_pH"), row, 0);
-    m_pH = NumberEdit("ed_pH", "8.20", inputs, false, 80);
-    form->addWidget(m_pH, row, 1);
-    form->addWidget(MakeLabel("γ(H+)", inputs, "lb_g"), row, 2);
-    m_gammaH = NumberEdit("ed_g", "1.00", inputs, false, 80);
-    form->addWidget(m_gammaH, row++, 3);
+    form.addWidget(m_points, row++, 3);
+    form.addWidget(MakeLabel("pH", inputs, "lb_pH"), row, 0);
+    m_pH = MakeNumberField("ed_pH", "8.20", NumberRule { .label = "pH", .negativeAllowed = true }, inputs, 80);
+    form.addWidget(m_pH, row, 1);
+    form.addWidget(MakeLabel("γ(H+)", inputs, "lb_g"), row, 2);
+    m_gammaH = MakeNumberField("ed_g", "1.00", AmountRule("γ(H+)", ""), inputs, 80);
+    form.addWidget(m_gammaH, row++, 3);
 
-    form->addWidget(MakeLabel("Pressure", inputs, "lb_pr3"), row, 0);
-    m_pressure = NumberEdit("ed_pr3", "760", inputs, true, 80);
-    form->addWidget(m_pressure, row++, 1);
-    m_pressureUnit = new RadioGroup("rg_pr3", "", { "bar", "mm Hg", "kPa" }, 1, inputs, Qt::Horizontal);
-    form->addWidget(m_pressureUnit, row++, 0, 1, 4);
-    form->addWidget(MakeLabel("Humidity, %", inputs, "lb_hum3"), row, 0);
-    m_humidity = NumberEdit("ed_hum3", "100", inputs, false, 80);
-    form->addWidget(m_humidity, row++, 1);
-    m_humidityBar = MakeScrollBar("ScrollBar1", Qt::Horizontal, 0, 100, 100, inputs);
-    m_humidityBar->setPageStep(10);
-    form->addWidget(m_humidityBar, row++, 0, 1, 4);
-    m_con = new RadioGroup("rg_con3", "Output unit", { "mg/kg", "ml/kg", "micromol/kg" }, 2, inputs, Qt::Horizontal);
-    form->addWidget(m_con, row++, 0, 1, 4);
-    m_plot = new RadioGroup("rg_grf", "Plot", { "concentration", "ratio" }, 0, inputs, Qt::Horizontal);
-    form->addWidget(m_plot, row++, 0, 1, 4);
+    m_pr = AddPressureFields(form, row, "lb_pr3", "ed_pr3", "rg_pr3", 80);
+    m_hum = AddHumidityFields(form, row, "lb_hum3", "ed_hum3", "ScrollBar1", 1, 80);
+    m_con = new ChoiceGroup("rg_con3", "Output unit", { "mg/kg", "ml/kg", "micromol/kg" }, 2, inputs, Qt::Horizontal);
+    m_plot = new ChoiceGroup("rg_grf", "Plot", { "concentration", "ratio" }, 0, inputs, Qt::Horizontal);
     m_calculate = MakeButton("BitBtn4", "Calculate", inputs);
-    form->addWidget(m_calculate, row++, 0, 1, 4);
-    m_surfaceType = new RadioGroup("rg_cpt", "3D surface", { "c, t", "c, p", "t, p" }, 0, inputs, Qt::Horizontal);
-    form->addWidget(m_surfaceType, row++, 0, 1, 4);
-    m_graph3D = MakeButton("BitBtn21", "3D-Graph", inputs);
-    form->addWidget(m_graph3D, row++, 0, 1, 4);
-    form->setRowStretch(row, 1);
+    AddFullRows(form, row, { m_con, m_plot, m_calculate });
+    addSurfaceControls(form, row, "rg_cpt", { "c, t", "c, p", "t, p" }, "BitBtn21");
 
-    m_chart = new ChartView("Chart3");
-    m_chart->addLine("O2", Qt::blue);
-    m_chart->setLegendVisible(false);
-    m_chart->setTitle("Oxygen solubility vs fluid composition");
-    m_grid = MakeStringGrid("sg_ex_9", GridShape { 3, 2, 0, 1, 110, false });
+    auto* chart = new ChartView("Chart3");
+    chart->addLine("O2", Qt::blue);
+    chart->setLegendVisible(false);
+    chart->setTitle("Oxygen solubility vs fluid composition");
+    layOut(chart, MakeStringGrid("sg_ex_9", GridShape { 3, 2, 0, 1, 110, false }), "lb_readx3", "lb_ready3");
     SetCell(*m_grid, 1, 0, "[O₂]eq");
     SetCell(*m_grid, 2, 0, "[O₂]eq/[O₂]°");
-    std::tie(m_readX, m_readY) = LayOutWorkingTab(*this, inputs, m_chart, m_grid, "lb_readx3", "lb_ready3");
 
     connect(m_calculate, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    for (QLineEdit* e : { m_start, m_end, m_temperature, m_pressure })
+    for (NumberField* e : { m_range.start, m_range.end, m_temperature, m_pr.field })
         connect(e, &QLineEdit::textChanged, this, [this] { Edit23Change(); });
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { Edit23Change(); });
-    m_unitX->onChanged([this] { Edit23Change(); });
+    m_unitX->onChanged([this] {
+        updateRules();
+        Edit23Change();
+    });
     m_con->onChanged([this] { Edit23Change(); });
     m_plot->onChanged([this] { rg_grfClick(); });
-    m_pressureUnit->onChanged([this] {
-        static const char* const kDefaults[] = { "1.0", "760", "101.325" };
-        m_pressure->setText(kDefaults[m_pressureUnit->index()]);
-    });
-    connect(m_humidityBar, &QScrollBar::valueChanged, this, [this](int p) { humidityScrolled(p); });
-    m_surfaceType->onChanged([this] {
-        m_rangesSet = false;
-        if (m_surfaceTypeChanged)
-            m_surfaceTypeChanged();
-    });
+    connect(m_hum.bar, &QScrollBar::valueChanged, this, [this](int p) { humidityScrolled(p); });
     connect(m_chart, &ChartView::pointerMoved, this, [this](QPointF v) {
-        ShowPointerReadout(*m_readX, *m_readY, v, EditNumber(*m_end), { "Conc=", 4, 2, "O2=", 4, 1 });
+        ShowPointerReadout(*m_readX, *m_readY, v, m_range.end->value(), { "Conc=", 4, 2, "O2=", 4, 1 });
     });
 }
 
@@ -166,15 +135,15 @@ FluidInputs FluidTab::inputs() const
     for (int i = 0; i < kFluidIons; ++i)
         in.ions[static_cast<std::size_t>(i)] = ToStdString(m_ions[static_cast<std::size_t>(i)]->text());
     in.selected = m_selected;
-    in.start = ToStdString(m_start->text());
-    in.end = ToStdString(m_end->text());
+    in.start = ToStdString(m_range.start->text());
+    in.end = ToStdString(m_range.end->text());
     in.mgPerKg = m_unitX->index() == 1;
     in.temperature = ToStdString(m_temperature->text());
     in.pH = ToStdString(m_pH->text());
     in.gammaH = ToStdString(m_gammaH->text());
-    in.pressure = ToStdString(m_pressure->text());
-    in.pressureUnit = static_cast<PressureUnit>(m_pressureUnit->index());
-    in.humidity = ToStdString(m_humidity->text());
+    in.pressure = ToStdString(m_pr.field->text());
+    in.pressureUnit = static_cast<PressureUnit>(m_pr.unit->index());
+    in.humidity = ToStdString(m_hum.field->text());
     in.unit = static_cast<SolubilityUnit>(m_con->index());
     in.points = ToStdString(m_points->currentText());
     return in;
@@ -184,18 +153,44 @@ void FluidTab::selectIon(int ion)
 {
     m_selected = ion;
     m_selectors[static_cast<std::size_t>(ion)]->setChecked(true);
-    m_start->setText(m_ions[static_cast<std::size_t>(ion)]->text());
+    m_range.start->setText(m_ions[static_cast<std::size_t>(ion)]->text());
     SetCell(*m_grid, 0, 0, kFluidIonTable[static_cast<std::size_t>(ion)].axisLabel);
     Edit23Change();
+}
+
+void FluidTab::updateRules()
+{
+    const QString unit = m_unitX->index() == 1 ? "mg/kg" : "mol/kg";
+    m_range.start->setRule(AmountRule("C from", unit));
+    m_range.end->setRule(AmountRule("C to", unit));
+}
+
+bool FluidTab::readInputs()
+{
+    return ReadFields({ m_ions[0], m_ions[1], m_ions[2], m_ions[3], m_ions[4], m_ions[5], m_ions[6], m_ions[7],
+               m_ions[8], m_ions[9], m_ions[10], m_ions[11], m_range.start, m_range.end, m_temperature, m_pH, m_gammaH,
+               m_pr.field })
+        && ReadHumidity(*m_hum.field);
+}
+
+bool FluidTab::temperatureRefused(const SweepResult<double>& rows, const QString& earlier)
+{
+    // The model reads a temperature outside its range as 25 °C, with its
+    // message: the number typed is refused, and the edit shows its earlier value.
+    if (rows.writtenBack.empty())
+        return false;
+    m_temperature->setText(earlier);
+    ShowModelMessages(rows.messages);
+    return true;
 }
 
 void FluidTab::Edit23Change()
 {
     if (!m_chart)
         return;
-    m_chart->clearAllSeries();
-    auto rows
-        = SweepRows(ToStdString(m_start->text()), ToStdString(m_end->text()), ToStdString(m_points->currentText()), 5);
+    ClearChart(*m_chart);
+    auto rows = SweepRows(
+        ToStdString(m_range.start->text()), ToStdString(m_range.end->text()), ToStdString(m_points->currentText()), 5);
     if (rows && !rows->empty())
         WriteSweepColumn(*m_grid, *rows);
 }
@@ -208,23 +203,26 @@ void FluidTab::rg_grfClick()
 
 void FluidTab::humidityScrolled(int position)
 {
-    m_humidity->setText(QString::number(position));
-    m_chart->clearAllSeries();
-    ClearResultCells(*m_grid);
+    m_hum.field->setText(HumidityText(position, 1));
+    ClearChart(*m_chart);
+    ClearCells(*m_grid);
 }
 
 void FluidTab::BitBtn4Click()
 {
+    const QString earlier = m_temperature->committedText();
+    if (!readInputs())
+        return;
     const auto rows = CalculateFluid(inputs());
+    if (temperatureRefused(rows, earlier))
+        return;
     ShowModelMessages(rows.messages);
-    if (!rows.writtenBack.empty())
-        m_temperature->setText(ToQString(rows.writtenBack));
     if (rows.column0.empty())
         return;
-    m_chart->clearAllSeries();
+    ClearChart(*m_chart);
     WriteSweepColumn(*m_grid, rows.column0);
-    WriteResultColumn(*m_grid, 1, rows.value, 3);
-    WriteResultColumn(*m_grid, 2, rows.second, 3);
+    WriteResultColumn(*m_grid, 1, ResultCells(rows.value, 3));
+    WriteResultColumn(*m_grid, 2, ResultCells(rows.second, 3));
     const bool ratio = m_plot->index() == 1;
     QList<QPointF> points;
     for (std::size_t i = 0; i < rows.value.size(); ++i)
@@ -241,48 +239,38 @@ QString FluidTab::tableHeader() const
 
 void FluidTab::BitBtn21Click(Tfrm_3DG& window)
 {
-    TGraph3D& g = window.graph();
-    const auto in = inputs();
+    std::optional<SurfaceSetup> axes;
     if (!m_rangesSet) {
+        const QString earlier = m_temperature->committedText();
+        if (!readInputs())
+            return;
+        const auto in = inputs();
+        FluidInputs check = in;
+        check.points = std::string(kSinglePoint);
+        if (temperatureRefused(CalculateFluid(check), earlier))
+            return;
         auto centre = FluidSurfaceCentre(in, static_cast<FluidSurfaceType>(m_surfaceType->index()));
         if (!centre) {
             ShowError("Error:", ToQString(centre.error()));
             return;
         }
         m_surface = *centre;
-        const double swept = ParseDouble(in.ions[static_cast<std::size_t>(in.selected)]).valueOr(0);
-        auto setup = FluidSurfaceAxes(m_surface, swept, window.sx(), window.sy());
+        const double swept = m_ions[static_cast<std::size_t>(in.selected)]->value();
+        axes = FluidSurfaceAxes(m_surface, swept, window.sx(), window.sy());
         m_span = std::abs(m_surface.concentration - swept);
-        const QString u = in.mgPerKg ? "mg/Kg" : "mol/kg";
+        const std::string u = in.mgPerKg ? "mg/Kg" : "mol/kg";
         static const char* const kFrom[] = { "C (%1) and t (°C)", "C (%1) and p (bar)", "t (°C) and p (bar)" };
         const int type = static_cast<int>(m_surface.type);
-        window.setTitleText("Oxygen solubility from " + QString(kFrom[type]).arg(u));
-        g.axes[0].title = type == 2 ? QString("t, °C") : "C, " + u;
-        g.axes[1].title = type == 0 ? QString("t, °C") : QString("p, bar");
-        g.axes[2].title = ToQString(setup.valueName);
-        SetGraph3DRanges(5, 5, 5, g, 0, 0, static_cast<float>(setup.y.to), static_cast<float>(setup.y.from),
-            static_cast<float>(setup.x.to), static_cast<float>(setup.x.from));
-        g.automaticZ = true;
+        axes->title = ToStdString("Oxygen solubility from " + QString(kFrom[type]).arg(ToQString(u)));
+        axes->x.name = type == 2 ? "t, °C" : "C, " + u;
+        axes->y.name = type == 0 ? "t, °C" : "p, bar";
     }
     m_rangesSet = true;
-    window.show();
-    const float t0 = m_surface.temperature, p0 = m_surface.pressure;
-    float xStep = 5 * static_cast<float>(m_span) * window.gx(), yStep = 10 * t0 * window.gy();
-    switch (m_surface.type) {
-    case FluidSurfaceType::ConcentrationTemperature:
-        break;
-    case FluidSurfaceType::ConcentrationPressure:
-        yStep = 10 * p0 * window.gy();
-        break;
-    case FluidSurfaceType::TemperaturePressure:
-        xStep = 10 * t0 * window.gx();
-        yStep = 10 * p0 * window.gy();
-        break;
-    }
     const auto surface = m_surface;
-    BuildGraph3DSurface(
-        g, [surface](float x, float y) { return static_cast<double>(FluidSurface(surface, x, y)); }, xStep, yStep);
-    DrawGraph3D(g);
+    // the step along the concentration is 5 × its span × gx
+    ShowSurface(window, axes ? &*axes : nullptr,
+        { gas::VariablesOf(surface.type), 0.5f * static_cast<float>(m_span), surface.temperature, surface.pressure },
+        [surface](float x, float y) { return static_cast<double>(FluidSurface(surface, x, y)); });
 }
 
 } // namespace veltrane::brenna

@@ -27,7 +27,7 @@ TEST_F(BrennaScreenshots, EveryTab)
 {
     shoot("title");
 
-    showTab("ts_water");
+    showPage("ts_water");
     shoot("pure_water");
     click("BitBtn18");
     shoot("pure_water_calculated");
@@ -44,7 +44,7 @@ TEST_F(BrennaScreenshots, EveryTab)
     click("BitBtn22");
     shoot3D("pure_water");
 
-    showTab("ts_electrolytes");
+    showPage("ts_electrolytes");
     pick("cb_list", "NaCl");
     shoot("electrolytes");
     click("bb_calculate");
@@ -57,14 +57,14 @@ TEST_F(BrennaScreenshots, EveryTab)
     click("BitBtn9");
     shoot("electrolytes_compared");
 
-    showTab("ts_fluid");
+    showPage("ts_fluid");
     shoot("fluid");
     click("BitBtn4");
     shoot("fluid_calculated");
     click("BitBtn21");
     shoot3D("fluid");
 
-    showTab("ts_seawater");
+    showPage("ts_seawater");
     shoot("seawater");
     click("BitBtn5");
     shoot("seawater_calculated");

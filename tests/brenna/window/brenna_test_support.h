@@ -1,37 +1,28 @@
 #pragma once
-// Drives Brenna's main window as a user does: edits typed, radio buttons and
-// list items chosen, buttons clicked, with every message recorded and every
-// file dialog answered in a temporary folder.
+// Brenna's main window under the shared window driver, with every message
+// recorded and every file dialog answered in a temporary folder.
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QTabWidget>
-#include <QTableWidget>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "common_window/qt_print.h"
+#include "support/window_driver.h"
 
 #include "brenna/window/brenna_main.h"
 #include "brenna/window/electrolyte_tab.h"
 #include "brenna/window/fluid_tab.h"
-#include "brenna/window/pure_water_tab.h"
-#include "brenna/window/seawater_tab.h"
-#include "common/window/chart_view.h"
+#include "common/window/gas/pure_water_tab.h"
+#include "common/window/gas/seawater_tab.h"
 #include "common/window/messages.h"
-#include "common/window/string_grid.h"
 #include "common/window/user_dialogs.h"
 
 namespace veltrane::brenna::testing {
+
+using test::MessageTexts;
 
 //! The folder of the shipped O2_input.txt.
 inline std::filesystem::path ShippedDataFolder()
@@ -39,82 +30,47 @@ inline std::filesystem::path ShippedDataFolder()
     return std::filesystem::path(VELTRANE_SOURCE_DIR) / "data" / "brenna";
 }
 
-class BrennaWindowTest : public ::testing::Test {
+class BrennaWindowTest : public ::testing::Test, public test::WindowDriver {
 protected:
-    explicit BrennaWindowTest(const std::filesystem::path& dataFolder = ShippedDataFolder())
+    explicit BrennaWindowTest(std::filesystem::path dataFolder = ShippedDataFolder())
         : dialogs(folder.path())
+        , m_dataFolder(std::move(dataFolder))
     {
-        window = std::make_unique<Tfrm_main>(dataFolder);
-        window->resize(800, 600);
+        makeWindow();
+    }
+
+    //! Makes the window (again) at `size`, as the program starts it.
+    void makeWindow(QSize size = { 800, 600 })
+    {
+        setTop(nullptr);
+        window = std::make_unique<Tfrm_main>(m_dataFolder);
+        setTop(window.get());
+        window->resize(size);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class T = QWidget>
-    T* find(const QString& name)
+    //! Types `text` with keys into an edit, without leaving it: what a button
+    //! pressed next reads (an empty text: the edit emptied).
+    void typeKeys(const QString& edit, const QString& text) const
     {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        auto& e = get<QLineEdit>(edit);
+        e.setFocus();
+        e.selectAll();
+        QTest::keyClick(&e, Qt::Key_Delete);
+        QTest::keyClicks(&e, text);
     }
 
-    //! Shows the tab whose page is named `page`.
-    void showTab(const QString& page)
-    {
-        window->tabs().setCurrentWidget(find(page));
-        QCoreApplication::processEvents();
-    }
-
-    void click(const QString& name)
-    {
-        auto* b = find<QAbstractButton>(name);
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isEnabled()) << name.toStdString() << " is not enabled";
-        b->click();
-        QCoreApplication::processEvents();
-    }
-
-    //! Item `index` of the radio group `group` (buttons named group_index).
-    void choose(const QString& group, int index) { click(group + "_" + QString::number(index)); }
-
-    void type(const QString& edit, const QString& text)
-    {
-        auto* e = find<QLineEdit>(edit);
-        ASSERT_NE(e, nullptr);
-        e->setText(text);
-        QCoreApplication::processEvents();
-    }
-
-    void pick(const QString& list, const QString& text)
-    {
-        auto* c = find<QComboBox>(list);
-        ASSERT_NE(c, nullptr);
-        const int i = c->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        c->setCurrentIndex(i);
-        QCoreApplication::processEvents();
-    }
-
-    QTableWidget& grid(const QString& name) { return *find<QTableWidget>(name); }
-    //! A cell of a result table; row 1 is the first row under the captions.
-    QString cell(const QString& gridName, int column, int row) { return window::Cell(grid(gridName), column, row); }
-    //! The rows under the caption row.
-    int rows(const QString& gridName) { return grid(gridName).rowCount() - 1; }
-    window::ChartView& chart(const QString& name) { return *find<window::ChartView>(name); }
-    int points(const QString& chartName, int series) { return chart(chartName).xySeries(series)->count(); }
-
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const auto& m : recorder.messages())
-            texts << m.text;
-        return texts;
-    }
+    //! The rows under the caption row of a result table.
+    int rows(const QString& gridName) const { return grid(gridName).rowCount() - 1; }
 
     QTemporaryDir folder;
     window::MessageRecorder recorder;
     window::ScriptedDialogs dialogs;
     std::unique_ptr<Tfrm_main> window;
+
+private:
+    std::filesystem::path m_dataFolder;
 };
 
 } // namespace veltrane::brenna::testing

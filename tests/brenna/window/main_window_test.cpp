@@ -1,7 +1,10 @@
 // Brenna's main window as a whole: the tabs, the title animation, a missing
-// data file, the 3D commands, saving and printing, and labels that fit.
+// data file, the 3D commands, saving, printing and copying, the menu, and texts
+// that fit at two font sizes.
 #include "brenna_test_support.h"
 
+#include <QAction>
+#include <functional>
 #include <QFile>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -25,27 +28,58 @@ TEST_F(BrennaWindowTest, TabsAndTitleAnimation)
     EXPECT_EQ(window->tabs().currentWidget(), &window->titlePage());
     QTimer* timer = window->titleAnimation().timer();
     EXPECT_TRUE(timer->isActive());
-    showTab("ts_water");
+    showPage("ts_water");
     EXPECT_FALSE(timer->isActive());
-    showTab("ts_title");
+    showPage("ts_title");
     EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
     EXPECT_TRUE(window->dataFile().filename() == "O2_input.txt");
 }
 
-TEST_F(BrennaWindowTest, NoLabelIsClippedOnAnyTab)
+//! No text of the window is cut, on any tab or panel, at the normal font and at
+//! a font 1.25 times as large (the 120 dpi of a larger screen setting): the
+//! window is made again after the font changed, at the program's size for it.
+class ClippingTest : public BrennaWindowTest, public ::testing::WithParamInterface<double> {
+protected:
+    ClippingTest() { makeWindow(QSize(800, 600) * GetParam()); }
+    test::ScaledFont m_font { GetParam() };
+};
+
+using Step = std::function<void(BrennaWindowTest&)>;
+
+//! Every tab and the panels and switches that show other controls, in turn.
+const std::pair<const char*, Step> kClippingSteps[] = {
+    { "Title", [](BrennaWindowTest&) {} },
+    { "pure water", [](BrennaWindowTest& t) { t.showPage("ts_water"); } },
+    { "comparison of models", [](BrennaWindowTest& t) { t.click("BitBtn24"); } },
+    { "altitude sweep", [](BrennaWindowTest& t) { t.click("rbalt"); } },
+    { "pressure sweep", [](BrennaWindowTest& t) { t.click("rbpress"); } },
+    { "electrolytes",
+        [](BrennaWindowTest& t) {
+            t.showPage("ts_electrolytes");
+            t.pick("cb_list", "NaCl");
+        } },
+    { "comparison of electrolytes",
+        [](BrennaWindowTest& t) {
+            t.click("rb_con");
+            t.click("BitBtn8");
+        } },
+    { "fluid", [](BrennaWindowTest& t) { t.showPage("ts_fluid"); } },
+    { "sea water", [](BrennaWindowTest& t) { t.showPage("ts_seawater"); } },
+    { "sea water, Pitzer-Millero", [](BrennaWindowTest& t) { t.choose("rg_from", 1); } },
+    { "sea water, chlorinity", [](BrennaWindowTest& t) { t.click("rb_clor4"); } },
+};
+
+TEST_P(ClippingTest, EveryTabAndPanelShowsItsWholeTexts)
 {
-    for (int i = 0; i < window->tabs().count(); ++i) {
-        window->tabs().setCurrentIndex(i);
+    for (const auto& [where, step] : kClippingSteps) {
+        step(*this);
         QCoreApplication::processEvents();
-        for (QLabel* label : window->tabs().currentWidget()->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(window.get()) || label->wordWrap() || label->text().isEmpty())
-                continue;
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-                << window->tabs().tabText(i).toStdString() << ": " << label->text().toStdString();
-        }
+        EXPECT_EQ(test::ClippedTexts(*window).join("; ").toStdString(), "") << where << " at font x" << GetParam();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fonts, ClippingTest, ::testing::Values(1.0, 1.25));
 
 class MissingDataWindow : public BrennaWindowTest {
 protected:
@@ -61,11 +95,11 @@ TEST_F(MissingDataWindow, OtherTabsStillCalculate)
     EXPECT_EQ(recorder.last().caption, "Error:");
     EXPECT_TRUE(recorder.last().text.contains("O2_input.txt"));
     EXPECT_TRUE(recorder.last().text.contains("window")) << recorder.last().text.toStdString(); // the folder searched
-    showTab("ts_electrolytes");
+    showPage("ts_electrolytes");
     EXPECT_TRUE(find<QLabel>("lb_missing")->isVisible());
     EXPECT_TRUE(find<QLabel>("lb_missing")->text().contains("missing"));
     EXPECT_FALSE(find<QPushButton>("bb_calculate")->isEnabled());
-    showTab("ts_water");
+    showPage("ts_water");
     click("BitBtn18");
     EXPECT_EQ(cell("sg_11", 1, rows("sg_11")), "259.684");
     recorder.clear();
@@ -76,7 +110,7 @@ TEST_F(MissingDataWindow, OtherTabsStillCalculate)
 
 TEST_F(BrennaWindowTest, PureWater3DKeepsItsRangesUntilTheTypeChanges)
 {
-    showTab("ts_water");
+    showPage("ts_water");
     click("BitBtn22");
     window::Tfrm_3DG& surface = window->program().surfaceWindow();
     ASSERT_TRUE(surface.isVisible());
@@ -106,26 +140,26 @@ TEST_F(BrennaWindowTest, PureWater3DKeepsItsRangesUntilTheTypeChanges)
 
 TEST_F(BrennaWindowTest, SeawaterAndFluid3D)
 {
-    showTab("ts_seawater");
+    showPage("ts_seawater");
     click("BitBtn27");
     window::Tfrm_3DG& surface = window->program().surfaceWindow();
     EXPECT_TRUE(surface.isVisible());
     EXPECT_EQ(surface.titleText(), "Oxygen  solubility in sea water (micromol/kg water) from s and t");
     EXPECT_FLOAT_EQ(surface.graph().axes[0].maximum, 20);
     EXPECT_EQ(points("Chart4", 2), 41); // the calculation runs again
-    showTab("ts_fluid");
+    showPage("ts_fluid");
     click("BitBtn21");
     EXPECT_EQ(surface.titleText(), "Oxygen solubility from C (mol/kg) and t (°C)");
     EXPECT_EQ(surface.graph().axes[0].title, "C, mol/kg");
     window->BitBtn22Click(); // the 3D window's own controls: the fluid command recomputes
     EXPECT_EQ(surface.graph().axes[0].title, "C, mol/kg");
     surface.hide();
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 TEST_F(BrennaWindowTest, SavesAndPrintsTheActiveTab)
 {
-    showTab("ts_water");
+    showPage("ts_water");
     click("BitBtn18");
     const QDir dir(folder.path());
 
@@ -171,15 +205,67 @@ TEST_F(BrennaWindowTest, SavesAndPrintsTheActiveTab)
     }
 }
 
+struct MenuItem {
+    const char* name;
+    const char* caption;
+};
+
+const MenuItem kMenuItems[] = {
+    { "SaveAllRtf1", "as RTF document" },
+    { "SaveAllFiles1", "as files" },
+    { "SaveGraph1", "Save Graph" },
+    { "SaveTable1", "Save Table" },
+    { "Print1", "Print" },
+    { "Exit2", "&Exit" },
+    { "Inputtxt1", "O2_Input.txt" },
+    { "Notepad1", "Notepad" },
+    { "Calculator1", "Calculator" },
+    { "HelpContents", "&Contents" },
+    { "HelpAbout", "&About..." },
+};
+
 TEST_F(BrennaWindowTest, MenuHasTheProgramsCommands)
 {
-    for (const char* name : { "SaveAllRtf1", "SaveAllFiles1", "SaveGraph1", "SaveTable1", "Print1", "Exit2",
-             "Inputtxt1", "Notepad1", "Calculator1", "HelpContents", "HelpAbout" })
-        EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
-    window->findChild<QAction*>("HelpAbout")->trigger();
+    QStringList menus;
+    for (QAction* a : window->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({ "&File", "&Tools", "&Help" }));
+    for (const auto& item : kMenuItems)
+        EXPECT_EQ(get<QAction>(item.name).text(), item.caption) << item.name;
+    get<QAction>("HelpAbout").trigger();
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().caption, "About");
+    EXPECT_EQ(recorder.last().text, window->program().info().about);
     EXPECT_TRUE(recorder.last().text.startsWith("Oxygen solubility in pure water,\r\nsea waters"));
+}
+
+struct CopiedGrid {
+    const char* page;
+    const char* calculate;
+    const char* grid;
+};
+
+// A block of three columns and three rows of each result table, copied with Ctrl+C.
+const CopiedGrid kCopiedGrids[] = {
+    { "ts_water", "BitBtn18", "sg_11" },
+    { "ts_fluid", "BitBtn4", "sg_ex_9" },
+    { "ts_seawater", "BitBtn5", "sg_ex_10" },
+};
+
+TEST_F(BrennaWindowTest, CtrlCCopiesABlockOfTheResultTable)
+{
+    for (const auto& c : kCopiedGrids) {
+        SCOPED_TRACE(c.grid);
+        showPage(c.page);
+        click(c.calculate);
+        const QString copied = test::CopyBlock(grid(c.grid), 0, 1, 3, 3);
+        QStringList expected;
+        for (int r = 1; r <= 3; ++r)
+            expected << QStringList { cell(c.grid, 0, r), cell(c.grid, 1, r), cell(c.grid, 2, r) }.join('\t');
+        EXPECT_EQ(copied, expected.join('\n') + '\n');
+        EXPECT_FALSE(cell(c.grid, 2, 3).isEmpty());
+    }
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 } // namespace

@@ -2,14 +2,14 @@
 // unit; the cells must show the worked values with the tab's 3 decimals.
 #include "brenna_test_support.h"
 
-#include "brenna/window/gas_tab_controls.h"
+#include "common/window/tab_controls.h"
 
 namespace veltrane::brenna::testing {
 namespace {
 
 class PureWaterWindow : public BrennaWindowTest {
 protected:
-    PureWaterWindow() { showTab("ts_water"); }
+    PureWaterWindow() { showPage("ts_water"); }
 
     //! One point at `t` °C: the start edit holds the point of a "Single point" sweep.
     void singlePoint(const QString& t)
@@ -63,7 +63,7 @@ TEST_F(PureWaterWindow, CellsShowTheWorkedValues)
         }
         EXPECT_EQ(points("Chart2", 0), 1);
     }
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 TEST_F(PureWaterWindow, UnitsRetitleTheTableAndTheChart)
@@ -108,7 +108,33 @@ TEST_F(PureWaterWindow, SweepRows)
     edit->setFocus();
     edit->setText("");
     QTest::keyClicks(edit, "-5a.2");
-    EXPECT_EQ(edit->text(), "5.2"); // "-" and letters are refused
+    EXPECT_EQ(edit->text(), "-5a.2"); // every key reaches the edit; the text is checked when it is used
+}
+
+//! What the user may type by mistake: a comma for the point, a minus sign, a
+//! number far too large, two points, nothing, a word.
+const char* const kBadTexts[] = { "2,5", "-5", "1e6", "0.7.4", "", "abc" };
+
+TEST_F(PureWaterWindow, BadTextsInTheHumidityAreRefusedNamingIt)
+{
+    enter("ed_hum", "50");
+    pick("cb_num11", "10");
+    for (const char* bad : kBadTexts) {
+        SCOPED_TRACE(std::string("\"") + bad + "\"");
+        recorder.clear();
+        typeKeys("ed_hum", bad);
+        click("BitBtn18");
+        ASSERT_EQ(recorder.messages().size(), 1u) << MessageTexts(recorder).join(" | ").toStdString();
+        EXPECT_EQ(recorder.last().caption, "Error:");
+        EXPECT_TRUE(recorder.last().text.startsWith("Humidity")) << recorder.last().text.toStdString();
+        EXPECT_EQ(text("ed_hum"), "50");
+        EXPECT_TRUE(cell("sg_11", 1, 1).isEmpty()); // nothing computed
+        EXPECT_EQ(points("Chart2", 0), 0);
+    }
+    recorder.clear();
+    click("BitBtn18"); // the earlier humidity computes
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
+    EXPECT_EQ(cell("sg_11", 1, 11), "263.746");
 }
 
 TEST_F(PureWaterWindow, AltitudeSweepReachesTheLowerPressure)
@@ -160,14 +186,16 @@ TEST_F(PureWaterWindow, OutOfRangeInputsAreReported)
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().text, "Data valid only in 675-775 mm Hg pressure range");
 
-    // a text that is not a number stops with the conversion message
+    // a text that is not a number stops with a message naming the edit
     recorder.clear();
     click("rbtemp");
-    find<QLineEdit>("ed_hum")->setText("abc");
+    typeKeys("edtemend", "2O");
     click("BitBtn18");
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().caption, "Error:");
-    EXPECT_TRUE(recorder.last().text.contains("abc"));
+    EXPECT_TRUE(recorder.last().text.startsWith("End t: \"2O\" is not a number."))
+        << recorder.last().text.toStdString();
+    EXPECT_EQ(text("edtemend"), "25");
 }
 
 TEST_F(PureWaterWindow, CompareModelsDrawsOneSeriesPerTickedModel)
@@ -182,7 +210,7 @@ TEST_F(PureWaterWindow, CompareModelsDrawsOneSeriesPerTickedModel)
     window::ChartView& c = chart("Chart2");
     for (int s = 0; s < 3; ++s) {
         EXPECT_EQ(c.xySeries(s)->count(), 51) << s;
-        EXPECT_TRUE(InLegend(*c.xySeries(s))) << s;
+        EXPECT_TRUE(window::InLegend(*c.xySeries(s))) << s;
     }
     // the models differ: at 25 °C the last points are the worked values
     EXPECT_NEAR(c.xySeries(0)->at(50).y(), 259.684, 0.001);

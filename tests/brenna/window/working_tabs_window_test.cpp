@@ -2,7 +2,7 @@
 // must show what the models compute for the same inputs.
 #include "brenna_test_support.h"
 
-#include "brenna/window/gas_tab_controls.h"
+#include "common/window/tab_controls.h"
 #include <cmath>
 
 #include "brenna/model/electrolyte.h"
@@ -16,12 +16,12 @@ using SeawaterWindow = BrennaWindowTest;
 
 TEST_F(SeawaterWindow, GarciaGordonSweepEndsAtTheModelsFigure)
 {
-    showTab("ts_seawater");
+    showPage("ts_seawater");
     type("Edit27", "0");
     type("Edit28", "35");
     type("Edit29", "10");
     click("BitBtn5");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
     ASSERT_EQ(rows("sg_ex_10"), 41);
     EXPECT_EQ(cell("sg_ex_10", 0, 41), "35");
 
@@ -39,7 +39,7 @@ TEST_F(SeawaterWindow, GarciaGordonSweepEndsAtTheModelsFigure)
 
 TEST_F(SeawaterWindow, MilleroDataAt25AndTheirMessages)
 {
-    showTab("ts_seawater");
+    showPage("ts_seawater");
     choose("rg_from", 2);
     EXPECT_FALSE(find<QPushButton>("BitBtn3")->isVisible());
     type("Edit27", "35");
@@ -48,14 +48,14 @@ TEST_F(SeawaterWindow, MilleroDataAt25AndTheirMessages)
     click("BitBtn5");
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().text, "Calculation available only for 25 degrees Celsium");
-    EXPECT_EQ(find<QLineEdit>("Edit29")->text(), "25");
+    EXPECT_EQ(text("Edit29"), "20"); // the temperature typed stays; the data are those of 25 °C
     EXPECT_EQ(cell("sg_ex_10", 1, 1), "206.8"); // one decimal: 259 − 1.65452·35 + 0.00462·35², per kg
     EXPECT_EQ(points("Chart4", 0), 1);
 }
 
 TEST_F(SeawaterWindow, HypersalineAndComparison)
 {
-    showTab("ts_seawater");
+    showPage("ts_seawater");
     type("Edit28", "45");
     click("BitBtn5");
     ASSERT_EQ(recorder.messages().size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(SeawaterWindow, HypersalineAndComparison)
     window::ChartView& c = chart("Chart4");
     for (int s = 0; s < 3; ++s) {
         EXPECT_GT(c.xySeries(s)->count(), 0) << s;
-        EXPECT_TRUE(InLegend(*c.xySeries(s))) << s;
+        EXPECT_TRUE(window::InLegend(*c.xySeries(s))) << s;
     }
     EXPECT_EQ(c.xySeries(1)->name(), "From Pitzer-Millero equation using Millero ASW standart");
     // 41 rows less S = 4.50, 5.00 and 5.50, left out of the Pitzer-Millero curve
@@ -89,7 +89,7 @@ class ElectrolyteWindow : public BrennaWindowTest {
 protected:
     ElectrolyteWindow()
     {
-        showTab("ts_electrolytes");
+        showPage("ts_electrolytes");
         pick("cb_list", "NaCl");
     }
 };
@@ -101,7 +101,7 @@ TEST_F(ElectrolyteWindow, NaClTemperatureSweep)
     type("ed_temend", "25");
     pick("cb_num1", "10");
     click("bb_calculate");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
     ASSERT_EQ(rows("sg_1"), 11);
     EXPECT_EQ(cell("sg_1", 0, 11), "25");
     // 25 °C, 0.8 mol/kg, 760 mm Hg: Cw / exp(ln γ) with the NaCl parameters, corrected
@@ -128,7 +128,7 @@ TEST_F(ElectrolyteWindow, NaClConcentrationSweepAndComparison)
     type("Edit3", "1");
     pick("cb_num1", "10");
     click("bb_calculate");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
     ASSERT_EQ(rows("sg_1"), 11);
     EXPECT_EQ(cell("sg_1", 0, 2), "0.10");
     // no salt: the 25 °C pure-water value 258.9 µmol/kg per litre at 760 mm Hg
@@ -188,11 +188,11 @@ TEST_F(ElectrolyteWindow, TemperatureRangesAndOfferedUnits)
 
 TEST_F(BrennaWindowTest, FluidSweepWritesFiveDecimals)
 {
-    showTab("ts_fluid");
+    showPage("ts_fluid");
     EXPECT_EQ(cell("sg_ex_9", 0, 0), "C(Mg 2+)");
     EXPECT_EQ(find<QLineEdit>("edit26")->text(), "0.05282");
     click("BitBtn4");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
     ASSERT_EQ(rows("sg_ex_9"), 51);
     for (int r = 1; r < 51; ++r) {
         const QString v = cell("sg_ex_9", 0, r);
@@ -208,11 +208,14 @@ TEST_F(BrennaWindowTest, FluidSweepWritesFiveDecimals)
     EXPECT_EQ(cell("sg_ex_9", 0, 0), "C(Ca 2+)");
     EXPECT_EQ(points("Chart3", 0), 0);
 
-    type("Edit24", "60");
+    enter("Edit24", "30");
+    typeKeys("Edit24", "60"); // outside the model's range: its message, the earlier value back
     click("BitBtn4");
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().text, "Temperature must be from -5 to 50 degrees Celsium");
-    EXPECT_EQ(find<QLineEdit>("Edit24")->text(), "25");
+    EXPECT_EQ(text("Edit24"), "30");
+    EXPECT_TRUE(cell("sg_ex_9", 1, 1).isEmpty()); // nothing computed
+    EXPECT_EQ(points("Chart3", 0), 0);
 }
 
 } // namespace

@@ -24,26 +24,26 @@ protected:
 
 TEST_F(WelkinScreenshots, EveryTab)
 {
-    window::WaterSurfacePanel& title = window->titleAnimation();
+    window::TitlePanel& title = window->titleAnimation();
     for (int i = 0; i < 40; ++i)
         title.frame();
     shoot("title");
 
-    showTab("ts_water");
+    showPage("ts_water");
     shoot("pure_water");
     click("BitBtn18");
     shoot("pure_water_calculated");
-    click("BitBtn22");
+    page("ts_water").click("BitBtn22");
     shoot3D("pure_water");
 
-    showTab("ts_seawater");
+    showPage("ts_seawater");
     shoot("seawater");
     click("BitBtn5");
     shoot("seawater_calculated");
     click("BitBtn27");
     shoot3D("seawater");
 
-    showTab("ts_airgas");
+    showPage("ts_airgas");
     const char* const gases[] = { "oxygen", "nitrogen", "argon", "air" };
     for (int g = 0; g < 4; ++g) {
         choose("rg_gas", g);

@@ -1,7 +1,8 @@
 // Welkin's main window as a limnologist uses it: the air-gas tab read from its
 // grid against the published check values and the tables, its humidity bar,
-// Enter, series and saved table; the first two tabs against Brenna's worked
-// values in single precision; the title animation, menu, 3D window and print.
+// Enter, refused inputs, series and saved table; the first two tabs against
+// Brenna's worked values in single precision; the title animation, menu, 3D
+// window, print, copying and texts that fit at two font sizes.
 #include "welkin_test_support.h"
 
 #include <QAction>
@@ -9,13 +10,15 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLocale>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <cmath>
 
-#include "brenna/window/pure_water_tab.h"
 #include "common/model/gas_pure_water_sweep.h"
 #include "common/model/gas_result_text.h"
+#include "common/window/document_text.h"
+#include "common/window/gas/pure_water_tab.h"
 #include "common/window/surface_window.h"
 #include "common/window/title_panels.h"
 
@@ -38,19 +41,23 @@ TEST_F(WelkinWindowTest, TabsTitleAnimationAndMenu)
     EXPECT_EQ(window->tabs().currentWidget(), &window->titlePage());
     QTimer* timer = window->titleAnimation().timer();
     EXPECT_TRUE(timer->isActive());
-    showTab("ts_airgas");
+    showPage("ts_airgas");
     EXPECT_FALSE(timer->isActive());
-    showTab("ts_title");
+    showPage("ts_title");
     EXPECT_TRUE(timer->isActive());
 
-    for (const char* name : { "SaveAllRtf1", "SaveAllFiles1", "SaveGraph1", "SaveTable1", "Print1", "Exit2", "Notepad1",
-             "Calculator1", "HelpContents", "HelpAbout" })
-        EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;
-    EXPECT_EQ(window->findChild<QAction*>("Inputtxt1"), nullptr); // no input file
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
-    window->findChild<QAction*>("HelpAbout")->trigger();
+    const std::pair<const char*, const char*> items[] = { { "SaveAllRtf1", "as RTF document" },
+        { "SaveAllFiles1", "as files" }, { "SaveGraph1", "Save Graph" }, { "SaveTable1", "Save Table" },
+        { "Print1", "Print" }, { "Exit2", "&Exit" }, { "Notepad1", "Notepad" }, { "Calculator1", "Calculator" },
+        { "HelpContents", "&Contents" }, { "HelpAbout", "&About..." } };
+    for (const auto& [name, caption] : items)
+        EXPECT_EQ(get<QAction>(name).text(), caption) << name;
+    EXPECT_FALSE(has<QAction>("Inputtxt1")); // no input file
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
+    get<QAction>("HelpAbout").trigger();
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().caption, "About");
+    EXPECT_EQ(recorder.last().text, window->program().info().about);
     EXPECT_TRUE(recorder.last().text.startsWith(
         "Air gases solubility in pure water \r\nand sea waters,\r\n using Pitzer-Millero theory with \r\n"
         "Millero and SSWE artificial sea water standards,\r\nHamme-Emerson and the Garcia-Gordon equations,\r\n"
@@ -59,7 +66,7 @@ TEST_F(WelkinWindowTest, TabsTitleAnimationAndMenu)
 
 class AirGasWindow : public WelkinWindowTest {
 protected:
-    AirGasWindow() { showTab("ts_airgas"); }
+    AirGasWindow() { showPage("ts_airgas"); }
 
     //! One point at salinity `s` and temperature `t` (°C).
     void singlePoint(const QString& s, const QString& t)
@@ -97,7 +104,7 @@ TEST_F(AirGasWindow, GridShowsThePublishedCheckValues)
         EXPECT_EQ(cell("sg_sol", 1, 1), ResultText(std::round(c.published * scale) / scale, 3));
         EXPECT_EQ(points("Chart5", 0), 1);
     }
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 TEST_F(AirGasWindow, AirIsTheMassWeightedSumOfItsParts)
@@ -117,7 +124,7 @@ TEST_F(AirGasWindow, AirIsTheMassWeightedSumOfItsParts)
     const double air = (n2 * 28.014 + o2 * 31.9988 + ar * 39.948) * 0.001 / mean;
     EXPECT_NEAR(cell("sg_sol", 1, 1).toDouble(), air, 0.002);
     EXPECT_EQ(cell("sg_sol", 2, 1), "1.0000"); // the ratio to pure water at S = 0
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 TEST_F(AirGasWindow, HumidityBarWritesOneDecimalAndRecalculates)
@@ -132,13 +139,14 @@ TEST_F(AirGasWindow, HumidityBarWritesOneDecimalAndRecalculates)
     EXPECT_EQ(cell("sg_sol", 1, 1), ResultText(ComputeAirGas(in).rows[1].back(), 3));
     EXPECT_GT(cell("sg_sol", 1, 1).toDouble(), saturated.toDouble()); // drier air holds more oxygen
 
-    enter("ed_hm", "150"); // out of range: the message and 100
+    const QString at55 = cell("sg_sol", 1, 1);
+    enter("ed_hm", "150"); // out of range: the message, and the earlier humidity stays
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.last().caption, "Error:");
     EXPECT_EQ(recorder.last().text, "Humidity must be in 0-100%");
-    EXPECT_EQ(find<QLineEdit>("ed_hm")->text(), "100.0");
-    EXPECT_EQ(find<QScrollBar>("sb_hum")->value(), 1000);
-    EXPECT_EQ(cell("sg_sol", 1, 1), saturated);
+    EXPECT_EQ(text("ed_hm"), "55.5");
+    EXPECT_EQ(find<QScrollBar>("sb_hum")->value(), 555);
+    EXPECT_EQ(cell("sg_sol", 1, 1), at55);
 }
 
 TEST_F(AirGasWindow, EnterInTheEndEditRecalculatesAndSelectsTheText)
@@ -181,7 +189,7 @@ TEST_F(AirGasWindow, ComponentSeriesOnlyForAirConcentrationsWithTheBoxTicked)
     EXPECT_EQ(chart("Chart5").title(), "Nitrogen solubility in sea water vs. salinity");
     EXPECT_EQ(chart("Chart5").leftAxis()->titleText(), "[N2], micromol/kg sea water");
     EXPECT_EQ(cell("sg_sol", 1, 0), "[N₂]eq, µmol/kg");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 TEST_F(AirGasWindow, SavedTableHeaderOfAir)
@@ -216,33 +224,56 @@ TEST_F(AirGasWindow, SavedTableHeaderOfAir)
 struct RefusedInput {
     int gas; // rg_gas
     const char* edit;
+    const char* earlier; // a number the edit accepts, entered first
     const char* typed;
     const char* message;
-    const char* fallback; // the edit's text afterwards
+    const char* shown; // the edit's text afterwards: the earlier number
 };
 
-// A refused number gives its message in an "Error:" box and the fallback.
+// A number outside the range of the tables gives the model's message in an
+// "Error:" box, and the edit shows the earlier number again (not a fixed one).
 const RefusedInput kRefused[] = {
-    { 2, "ed_tem", "-1", "Temperature must be in 0-40", "25.00" },
-    { 0, "ed_tem", "-2", "Temperature must be in -1 - 40", "25.00" },
-    { 0, "ed_press", "0.5", "Pressure must be in 0.75-2.5 bar", "1.00" },
-    { 0, "ed_end", "41", "Concentration must be in 0-40", "40.00" },
-    { 0, "ed_hm", "x", "Humidity must be in 0-100%", "100.0" },
+    { 2, "ed_tem", "12", "-1", "Temperature must be in 0-40", "12.00" },
+    { 0, "ed_tem", "12", "-2", "Temperature must be in -1 - 40", "12.00" },
+    { 0, "ed_press", "1.5", "0.5", "Pressure must be in 0.75-2.5 bar", "1.50" },
+    { 0, "ed_end", "30", "41", "Concentration must be in 0-40", "30.00" },
+    { 0, "ed_hm", "60", "150", "Humidity must be in 0-100%", "60.0" },
 };
 
-TEST_F(AirGasWindow, RefusedInputsGiveTheirMessageAndFallback)
+TEST_F(AirGasWindow, RefusedInputsGiveTheirMessageAndKeepTheEarlierNumber)
 {
     for (const auto& r : kRefused) {
         SCOPED_TRACE(r.message);
         choose("rg_gas", r.gas);
+        enter(r.edit, r.earlier);
+        const QString before = cell("sg_sol", 1, 1);
         recorder.clear();
         enter(r.edit, r.typed);
-        ASSERT_EQ(recorder.messages().size(), 1u) << messageTexts().join(" | ").toStdString();
+        ASSERT_EQ(recorder.messages().size(), 1u) << MessageTexts(recorder).join(" | ").toStdString();
         EXPECT_EQ(recorder.last().caption, "Error:");
         EXPECT_EQ(recorder.last().text, r.message);
-        EXPECT_EQ(find<QLineEdit>(r.edit)->text(), r.fallback);
+        EXPECT_EQ(text(r.edit), r.shown);
         EXPECT_EQ(rows("sg_sol"), 40);
+        EXPECT_EQ(cell("sg_sol", 1, 1), before);
     }
+}
+
+TEST_F(AirGasWindow, ATextThatIsNoNumberIsRefusedNamingItsEdit)
+{
+    enter("ed_press", "1.2");
+    recorder.clear();
+    enter("ed_press", "1,3");
+    ASSERT_EQ(recorder.messages().size(), 1u) << MessageTexts(recorder).join(" | ").toStdString();
+    EXPECT_TRUE(recorder.last().text.startsWith("Pressure: \"1,3\" is not a number"))
+        << recorder.last().text.toStdString();
+    EXPECT_EQ(text("ed_press"), "1.20");
+    enter("ed_tem", "-0.5"); // oxygen at -0.5 °C; argon is tabulated from 0 °C: the gas stays oxygen
+    recorder.clear();
+    choose("rg_gas", 2);
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(recorder.last().text, "Temperature must be in 0-40");
+    EXPECT_TRUE(get<QRadioButton>("rg_gas_0").isChecked());
+    EXPECT_EQ(text("ed_tem"), "-0.50");
 }
 
 TEST_F(AirGasWindow, AnEndBelowTheStartFollowsTheEditWithTheFocus)
@@ -260,7 +291,7 @@ TEST_F(AirGasWindow, AnEndBelowTheStartFollowsTheEditWithTheFocus)
     EXPECT_EQ(find<QLineEdit>("ed_Ar")->text(), "0.00");
     EXPECT_EQ(find<QLineEdit>("ed_O")->text(), "20.00");
     EXPECT_EQ(find<QLineEdit>("ed_N")->text(), "80.00");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 TEST_F(AirGasWindow, SavedTableHeaderOfOneGas)
@@ -277,7 +308,7 @@ TEST_F(AirGasWindow, SavedTableHeaderOfOneGas)
               "Chlorinity interval:\t0.00-22.14‰\r\nNumber of points:\t5\r\n\r\n"
               "chlorinity, g/kg\t[O2]eq, mg/Kg\t[O2]eq/[O2]°");
     EXPECT_EQ(window->airGas().tableRows().front().size(), 3);
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 TEST_F(AirGasWindow, Surface3DOfTheTab)
@@ -298,12 +329,12 @@ TEST_F(AirGasWindow, Surface3DOfTheTab)
     click("BitBtn4");
     EXPECT_EQ(surface.titleText(), "Argon solubility (micromol/kg water) from t and p");
     surface.hide();
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 class PureWaterWindow : public WelkinWindowTest {
 protected:
-    PureWaterWindow() { showTab("ts_water"); }
+    PureWaterWindow() { showPage("ts_water"); }
 };
 
 struct WorkedValue {
@@ -351,7 +382,7 @@ TEST_F(PureWaterWindow, CellsShowBrennasWorkedValuesInSinglePrecision)
         else
             EXPECT_NEAR(cell("sg_11", 1, 1).toDouble(), QString(w.brenna).toDouble(), w.tolerance);
     }
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 }
 
 struct HumidityControls {
@@ -371,7 +402,7 @@ TEST_F(WelkinWindowTest, HumidityBarsAndEditsOfTheFirstTwoTabs)
 {
     for (const auto& h : kHumidityControls) {
         SCOPED_TRACE(h.page);
-        showTab(h.page);
+        showPage(h.page);
         auto* bar = find<QScrollBar>(h.bar);
         EXPECT_EQ(bar->maximum(), 1000);
         EXPECT_EQ(bar->value(), 1000);
@@ -384,14 +415,19 @@ TEST_F(WelkinWindowTest, HumidityBarsAndEditsOfTheFirstTwoTabs)
         EXPECT_EQ(cell(h.grid, 1, 1), ""); // the results are emptied
 
         recorder.clear();
-        enter(h.edit, "abc");
+        enter(h.edit, "150"); // leaving or Enter checks the humidity; the earlier one stays
         ASSERT_EQ(recorder.messages().size(), 1u);
         EXPECT_EQ(recorder.last().caption, "Error:");
         EXPECT_EQ(recorder.last().text, "Humidity must be in 0-100%");
-        EXPECT_EQ(find<QLineEdit>(h.edit)->text(), "100.0");
-        EXPECT_EQ(bar->value(), 1000);
-        enter(h.edit, "42.25");
-        EXPECT_EQ(find<QLineEdit>(h.edit)->text(), "42.3");
+        EXPECT_EQ(text(h.edit), "55.5");
+        EXPECT_EQ(bar->value(), 555);
+        recorder.clear();
+        enter(h.edit, "abc"); // no number: the edit's own message
+        ASSERT_EQ(recorder.messages().size(), 1u);
+        EXPECT_TRUE(recorder.last().text.startsWith("Humidity: \"abc\" is not a number"));
+        EXPECT_EQ(text(h.edit), "55.5");
+        enter(h.edit, "42.25"); // the number typed stays as it is; the bar follows
+        EXPECT_EQ(text(h.edit), "42.25");
         EXPECT_EQ(bar->value(), 423);
     }
 }
@@ -407,7 +443,7 @@ TEST_F(PureWaterWindow, ChartTitleNamesTheModel)
 
 TEST_F(PureWaterWindow, CalculateHidesThe3DWindow)
 {
-    click("BitBtn22");
+    page("ts_water").click("BitBtn22");
     window::Tfrm_3DG& surface = window->program().surfaceWindow();
     ASSERT_TRUE(surface.isVisible());
     click("BitBtn18");
@@ -416,7 +452,7 @@ TEST_F(PureWaterWindow, CalculateHidesThe3DWindow)
 
 class SeawaterWindow : public WelkinWindowTest {
 protected:
-    SeawaterWindow() { showTab("ts_seawater"); }
+    SeawaterWindow() { showPage("ts_seawater"); }
 };
 
 TEST_F(SeawaterWindow, GarciaGordonCheckValueAndKelvin)
@@ -434,7 +470,7 @@ TEST_F(SeawaterWindow, GarciaGordonCheckValueAndKelvin)
     type("Edit29", "283.15");
     click("BitBtn5");
     EXPECT_EQ(cell("sg_ex_10", 1, 1), "274.600");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
 
     type("Edit29", "272.15"); // -1 °C: below the table
     click("BitBtn5");
@@ -449,8 +485,8 @@ TEST_F(SeawaterWindow, MilleroDataWithinHalfADegree)
     pick("cb_10", "Single point");
     type("Edit29", "25.3");
     click("BitBtn5");
-    EXPECT_TRUE(recorder.messages().empty()) << messageTexts().join(" | ").toStdString();
-    EXPECT_EQ(find<QLineEdit>("Edit29")->text(), "25");
+    EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
+    EXPECT_EQ(text("Edit29"), "25.3"); // the temperature typed stays; the data are those of 25 °C
     EXPECT_EQ(cell("sg_ex_10", 1, 1), "206.8");
 }
 
@@ -465,19 +501,100 @@ TEST_F(SeawaterWindow, PrintPrintsOnce)
     EXPECT_TRUE(f.read(4) == "%PDF");
 }
 
-TEST_F(WelkinWindowTest, NoLabelIsClippedOnAnyTab)
+//! What the user may type by mistake: a comma for the point, a minus sign, a
+//! number far too large, two points, nothing, a word.
+const char* const kBadTexts[] = { "2,5", "-5", "1e6", "0.7.4", "", "abc" };
+
+struct HumidityField {
+    const char* page;
+    const char* edit;
+    const char* calculate;
+    const char* grid;
+};
+
+const HumidityField kHumidityFields[] = {
+    { "ts_water", "ed_hum", "BitBtn18", "sg_11" },
+    { "ts_seawater", "ed_hum4", "BitBtn5", "sg_ex_10" },
+};
+
+// Each bad text in a humidity edit, then Calculate: one message naming the
+// humidity, the earlier humidity shown again, nothing computed.
+TEST_F(WelkinWindowTest, BadTextsInTheHumidityAreRefusedNamingIt)
 {
-    for (int i = 0; i < window->tabs().count(); ++i) {
-        window->tabs().setCurrentIndex(i);
-        QCoreApplication::processEvents();
-        for (QLabel* label : window->tabs().currentWidget()->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(window.get()) || label->wordWrap() || label->text().isEmpty())
-                continue;
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-                << window->tabs().tabText(i).toStdString() << ": " << label->text().toStdString();
+    for (const auto& h : kHumidityFields) {
+        showPage(h.page);
+        enter(h.edit, "80");
+        for (const char* bad : kBadTexts) {
+            SCOPED_TRACE(std::string(h.edit) + " \"" + bad + "\"");
+            recorder.clear();
+            type(h.edit, bad);
+            click(h.calculate);
+            ASSERT_EQ(recorder.messages().size(), 1u) << MessageTexts(recorder).join(" | ").toStdString();
+            EXPECT_EQ(recorder.last().caption, "Error:");
+            EXPECT_TRUE(recorder.last().text.startsWith("Humidity")) << recorder.last().text.toStdString();
+            EXPECT_EQ(text(h.edit), "80");
+            EXPECT_TRUE(cell(h.grid, 1, 1).isEmpty()); // nothing computed
         }
+        recorder.clear();
+        click(h.calculate); // the earlier humidity computes
+        EXPECT_TRUE(recorder.messages().empty()) << MessageTexts(recorder).join(" | ").toStdString();
+        EXPECT_FALSE(cell(h.grid, 1, 1).isEmpty());
     }
 }
+
+// Ctrl+C in the table copies the block chosen: here the parts of air (the
+// three columns right of the ratio) of three rows, as tab-separated text.
+TEST_F(AirGasWindow, CtrlCCopiesABlockOfTheTable)
+{
+    choose("rg_gas", 3);
+    const QStringList lines = test::CopyBlock(grid("sg_sol"), 3, 2, 3, 3).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    for (int r = 0; r < 3; ++r) {
+        const QStringList parts { cell("sg_sol", 3, r + 2), cell("sg_sol", 4, r + 2), cell("sg_sol", 5, r + 2) };
+        EXPECT_EQ(lines[r].split('\t'), parts) << r;
+        EXPECT_FALSE(parts.contains(QString()));
+    }
+}
+
+//! No text of the window is cut, on any tab or panel, at the normal font and at
+//! a font 1.25 times as large (the 120 dpi of a larger screen setting): the
+//! window is made again after the font changed, at the program's size for it.
+class ClippingTest : public WelkinWindowTest, public ::testing::WithParamInterface<double> {
+protected:
+    ClippingTest() { makeWindow(QSize(800, 600) * GetParam()); }
+    test::ScaledFont m_font { GetParam() };
+
+    //! The texts cut anywhere in the window once the events of a step are done.
+    std::string clipped()
+    {
+        QCoreApplication::processEvents();
+        return test::ClippedTexts(*window).join("; ").toStdString();
+    }
+};
+
+TEST_P(ClippingTest, EveryTabAndPanelShowsItsWholeTexts)
+{
+    EXPECT_EQ(clipped(), "") << "Title";
+    showPage("ts_water");
+    EXPECT_EQ(clipped(), "") << "pure water";
+    click("BitBtn24");
+    click("rbalt");
+    EXPECT_EQ(clipped(), "") << "comparison of models, altitude sweep";
+    showPage("ts_seawater");
+    EXPECT_EQ(clipped(), "") << "sea water";
+    choose("rg_tck", 1);
+    click("rb_clor4");
+    EXPECT_EQ(clipped(), "") << "sea water, chlorinity in K";
+    showPage("ts_airgas");
+    EXPECT_EQ(clipped(), "") << "air gases";
+    choose("rg_gas", 3);
+    click("cb_mixture");
+    EXPECT_EQ(clipped(), "") << "air and its mixture";
+    click("rb_clor5");
+    EXPECT_EQ(clipped(), "") << "air, chlorinity";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, ClippingTest, ::testing::Values(1.0, 1.25));
 
 } // namespace
 } // namespace veltrane::welkin::testing
