@@ -31,9 +31,10 @@ endfunction()
 add_library(veltrane_warnings INTERFACE)
 target_compile_options(veltrane_warnings INTERFACE -Wall -Wextra)
 # GCC 12 reports -Wrestrict on ordinary std::string concatenations once they are
-# inlined (GCC bug 105329); the warning says nothing about our code there.
+# inlined (GCC bug 105329), and -Wstringop-overflow on some of them in the
+# tests; neither says anything about our code there.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(veltrane_warnings INTERFACE -Wno-restrict)
+  target_compile_options(veltrane_warnings INTERFACE -Wno-restrict -Wno-stringop-overflow)
 endif()
 
 # Conversions that may change a value (narrowing, signed and unsigned mixed)

@@ -88,62 +88,17 @@ TEST(Messages, RecorderKeepsMessagesAndAnswersQuestions)
     EXPECT_EQ(DisplayText("a\r\nb"), "a\nb");
 }
 
-struct TypingCase {
-    const char* keys;
-    bool allowMinus;
-    const char* expected;
-};
-
-class NumericFilter : public ::testing::TestWithParam<TypingCase> { };
-
-TEST_P(NumericFilter, KeepsOnlyAcceptedCharacters)
-{
-    QLineEdit edit;
-    InstallNumericFilter(edit, GetParam().allowMinus);
-    QTest::keyClicks(&edit, GetParam().keys);
-    EXPECT_EQ(edit.text(), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Typing, NumericFilter,
-    ::testing::Values(TypingCase { "-12.5", false, "12.5" }, TypingCase { "-12.5", true, "-12.5" },
-        TypingCase { "1a,2e3", false, "123" }, TypingCase { "25 C", false, "25" }));
-
-TEST(NumericFilterKeys, BackspaceAndEnterPass)
-{
-    QLineEdit edit;
-    InstallNumericFilter(edit);
-    QTest::keyClicks(&edit, "123");
-    QTest::keyClick(&edit, Qt::Key_Backspace);
-    EXPECT_EQ(edit.text(), "12");
-    bool entered = false;
-    QObject::connect(&edit, &QLineEdit::returnPressed, [&] { entered = true; });
-    QTest::keyClick(&edit, Qt::Key_Return);
-    EXPECT_TRUE(entered);
-}
-
-TEST(NumericFilterKeys, PastedTextIsCheckedToo)
-{
-    QLineEdit edit;
-    InstallNumericFilter(edit);
-    QApplication::clipboard()->setText("-5");
-    QTest::keySequence(&edit, QKeySequence::Paste);
-    EXPECT_EQ(edit.text(), "");
-    QApplication::clipboard()->setText("2.75");
-    QTest::keySequence(&edit, QKeySequence::Paste);
-    EXPECT_EQ(edit.text(), "2.75");
-}
-
 TEST(GridFilter, CellEditorsOfAColumnAreFiltered)
 {
     QTableWidget* grid = MakeStringGrid("KonsGrid", GridShape { 3, 3, 0, 1, 64, true });
-    FilterGridColumn(*grid, 2, NumericCharacters(true), Beep::Yes);
+    FilterGridColumn(*grid, 2, NameCharacters(), Beep::Yes);
     grid->show();
     grid->setCurrentCell(1, 2);
     grid->editItem(grid->item(1, 2) ? grid->item(1, 2) : (SetCell(*grid, 2, 1, ""), grid->item(1, 2)));
     auto* editor = grid->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    QTest::keyClicks(editor, "-1.5e");
-    EXPECT_EQ(editor->text(), "-1.5");
+    QTest::keyClicks(editor, "Cu{2+} ~x");
+    EXPECT_EQ(editor->text(), "Cu2+x"); // "(" to "z" only: braces, blank and tilde are not name characters
     delete grid;
 }
 

@@ -8,13 +8,6 @@
 
 namespace veltrane::window {
 
-CharacterRule NumericCharacters(bool allowMinus)
-{
-    return [allowMinus](QChar c) {
-        return (c >= QChar('0') && c <= QChar('9')) || c == QChar('.') || (allowMinus && c == QChar('-'));
-    };
-}
-
 CharacterRule NameCharacters()
 {
     return [](QChar c) { return c.unicode() >= '(' && c.unicode() <= 'z'; };
@@ -61,11 +54,6 @@ KeyFilter* InstallKeyFilter(QLineEdit& edit, CharacterRule rule, Beep beep)
     auto* filter = new KeyFilter(std::move(rule), beep, &edit);
     edit.installEventFilter(filter);
     return filter;
-}
-
-KeyFilter* InstallNumericFilter(QLineEdit& edit, bool allowMinus, Beep beep)
-{
-    return InstallKeyFilter(edit, NumericCharacters(allowMinus), beep);
 }
 
 void FilteredCellDelegate::setColumnRule(int column, CharacterRule rule, Beep beep)

@@ -1,6 +1,7 @@
 #pragma once
-// Key filters of the numeric edits and grids: a key that is not accepted is
-// discarded (with the system beep where the window asks for it). Editing keys
+// Key filters of the name edits and name columns of grids (numbers are never
+// filtered: a NumberField checks what was typed when it is committed): a key
+// that is not accepted is discarded (with the system beep where the window asks for it). Editing keys
 // (backspace, delete, arrows, Home/End, Tab, Enter, shortcuts with Ctrl) always
 // pass. Pasted text is checked too: a paste holding a refused character is dropped.
 
@@ -16,8 +17,6 @@ namespace veltrane::window {
 //! Whether a typed character is accepted.
 using CharacterRule = std::function<bool(QChar)>;
 
-//! Digits and "."; with `allowMinus` also "-".
-CharacterRule NumericCharacters(bool allowMinus = false);
 //! Characters from "(" to "z": the names of the speciation program's reactants.
 CharacterRule NameCharacters();
 
@@ -39,8 +38,6 @@ private:
 
 //! Installs a filter on an edit (owned by the edit).
 KeyFilter* InstallKeyFilter(QLineEdit& edit, CharacterRule rule, Beep beep = Beep::No);
-//! The usual numeric filter: digits, ".", editing keys, "-" when allowed.
-KeyFilter* InstallNumericFilter(QLineEdit& edit, bool allowMinus = false, Beep beep = Beep::No);
 
 //! A delegate that gives a grid's cell editors the filter of their column;
 //! columns without a rule are not filtered.
