@@ -272,6 +272,32 @@ QMenu* ProgramWindow::addHelpMenu(QMenuBar& bar)
     return help;
 }
 
+MenuTable CalculationMenus(const CalculationCommands& c, MenuEntry help)
+{
+    return {
+        { QStringLiteral("File1"), QStringLiteral("&File"), {}, {}, {},
+            {
+                { QStringLiteral("SaveTable1"), QStringLiteral("Save table"), c.saveTable, QKeySequence::Save },
+                { QStringLiteral("SaveGraph1"), QStringLiteral("Save graph"), c.saveGraph },
+                { QStringLiteral("SaveAll1"), QStringLiteral("Save all"), {}, {}, {},
+                    {
+                        { QStringLiteral("SaveAllRtf1"), QStringLiteral("RTF-file"), c.saveAllAsDocument },
+                        { QStringLiteral("SaveAllFiles1"), QStringLiteral("As files"), c.saveAllAsFiles },
+                    } },
+                { QStringLiteral("Print1"), QStringLiteral("Print"), c.print, QKeySequence::Print },
+                {},
+                { QStringLiteral("Exit1"), QStringLiteral("&Exit"), c.exit, QKeySequence::Quit },
+            } },
+        { QStringLiteral("Tools1"), QStringLiteral("&Tools"), {}, {}, {},
+            {
+                { c.dataFileName, c.dataFileCaption, c.dataFile },
+                { QStringLiteral("Notepad1"), QStringLiteral("&Notepad"), c.notepad },
+                { QStringLiteral("Calculator1"), QStringLiteral("&Calculator"), c.calculator },
+            } },
+        std::move(help),
+    };
+}
+
 MenuEntry ProgramWindow::helpMenu(const QString& aboutCaption)
 {
     return MenuEntry { QStringLiteral("HelpMenu"), QStringLiteral("&Help"), {}, {}, {},

@@ -131,6 +131,25 @@ struct MenuEntry {
 //! command of the menu bar itself when it has a command and no items.
 using MenuTable = std::vector<MenuEntry>;
 
+//! The commands behind the menus of a calculation window (Electrolytes, Proteon).
+struct CalculationCommands {
+    std::function<void()> saveTable;
+    std::function<void()> saveGraph;
+    std::function<void()> saveAllAsDocument;
+    std::function<void()> saveAllAsFiles;
+    std::function<void()> print;
+    std::function<void()> exit;
+    //! The Tools item that opens the program's data file: its name, caption and command.
+    QString dataFileName;
+    QString dataFileCaption;
+    std::function<void()> dataFile;
+    std::function<void()> notepad;
+    std::function<void()> calculator;
+};
+//! "&File" (Save table, Save graph, Save all › RTF-file / As files, Print, Exit),
+//! "&Tools" (the data file, Notepad, Calculator) and `help`.
+MenuTable CalculationMenus(const CalculationCommands& commands, MenuEntry help);
+
 //! How many files the recent-files list keeps.
 inline constexpr int kRecentFileCount = 8;
 

@@ -231,28 +231,19 @@ QWidget* Tfrm_main::buildTitlePage()
 
 void Tfrm_main::buildMenu()
 {
-    const MenuTable menus {
-        { "File1", "&File", {}, {}, {},
-            {
-                { "SaveTable1", "Save table", [this] { SaveTableClick(); }, QKeySequence::Save },
-                { "SaveGraph1", "Save graph", [this] { SaveGraphClick(); } },
-                { "SaveAll1", "Save all", {}, {}, {},
-                    {
-                        { "SaveAllRtf1", "RTF-file", [this] { SaveAllAsDocumentClick(); } },
-                        { "SaveAllFiles1", "As files", [this] { SaveAllAsFilesClick(); } },
-                    } },
-                { "Print1", "Print", [this] { PrintClick(); }, QKeySequence::Print },
-                {},
-                { "Exit1", "&Exit", [this] { close(); }, QKeySequence::Quit },
-            } },
-        { "Tools1", "&Tools", {}, {}, {},
-            {
-                { "ABinput1", "AB_input.txt", [this] { AbInputClick(); } },
-                { "Notepad1", "&Notepad", [this] { NotepadClick(); } },
-                { "Calculator1", "&Calculator", [this] { CalculatorClick(); } },
-            } },
-        m_program.helpMenu("&About program"),
-    };
+    CalculationCommands commands;
+    commands.saveTable = [this] { SaveTableClick(); };
+    commands.saveGraph = [this] { SaveGraphClick(); };
+    commands.saveAllAsDocument = [this] { SaveAllAsDocumentClick(); };
+    commands.saveAllAsFiles = [this] { SaveAllAsFilesClick(); };
+    commands.print = [this] { PrintClick(); };
+    commands.exit = [this] { close(); };
+    commands.dataFileName = "ABinput1";
+    commands.dataFileCaption = "AB_input.txt";
+    commands.dataFile = [this] { AbInputClick(); };
+    commands.notepad = [this] { NotepadClick(); };
+    commands.calculator = [this] { CalculatorClick(); };
+    const MenuTable menus = CalculationMenus(commands, m_program.helpMenu("&About program"));
     m_program.buildMenus(*menuBar(), menus);
 }
 
