@@ -149,6 +149,23 @@ struct CalculationCommands {
 //! "&File" (Save table, Save graph, Save all › RTF-file / As files, Print, Exit),
 //! "&Tools" (the data file, Notepad, Calculator) and `help`.
 MenuTable CalculationMenus(const CalculationCommands& commands, MenuEntry help);
+//! The commands of a calculation window whose handlers have the usual names
+//! (SaveTableClick, SaveGraphClick, SaveAllAsDocumentClick, SaveAllAsFilesClick,
+//! PrintClick, NotepadClick, CalculatorClick); the data-file item is the caller's.
+template <class Window>
+CalculationCommands CalculationCommandsOf(Window& w)
+{
+    CalculationCommands c;
+    c.saveTable = [&w] { w.SaveTableClick(); };
+    c.saveGraph = [&w] { w.SaveGraphClick(); };
+    c.saveAllAsDocument = [&w] { w.SaveAllAsDocumentClick(); };
+    c.saveAllAsFiles = [&w] { w.SaveAllAsFilesClick(); };
+    c.print = [&w] { w.PrintClick(); };
+    c.exit = [&w] { w.close(); };
+    c.notepad = [&w] { w.NotepadClick(); };
+    c.calculator = [&w] { w.CalculatorClick(); };
+    return c;
+}
 
 //! How many files the recent-files list keeps.
 inline constexpr int kRecentFileCount = 8;

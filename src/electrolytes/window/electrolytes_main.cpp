@@ -145,18 +145,10 @@ QWidget* TForm1::buildTitlePage()
 
 void TForm1::buildMenu()
 {
-    CalculationCommands commands;
-    commands.saveTable = [this] { SaveTableClick(); };
-    commands.saveGraph = [this] { SaveGraphClick(); };
-    commands.saveAllAsDocument = [this] { SaveAllAsDocumentClick(); };
-    commands.saveAllAsFiles = [this] { SaveAllAsFilesClick(); };
-    commands.print = [this] { PrintClick(); };
-    commands.exit = [this] { close(); };
+    CalculationCommands commands = CalculationCommandsOf(*this);
     commands.dataFileName = "ELSinput1";
     commands.dataFileCaption = "ELS_input.txt";
     commands.dataFile = [this] { ElsInputClick(); };
-    commands.notepad = [this] { NotepadClick(); };
-    commands.calculator = [this] { CalculatorClick(); };
     const MenuTable menus = CalculationMenus(commands, m_program.helpMenu("&About"));
     m_program.buildMenus(*menuBar(), menus);
 }

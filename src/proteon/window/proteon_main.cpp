@@ -231,18 +231,10 @@ QWidget* Tfrm_main::buildTitlePage()
 
 void Tfrm_main::buildMenu()
 {
-    CalculationCommands commands;
-    commands.saveTable = [this] { SaveTableClick(); };
-    commands.saveGraph = [this] { SaveGraphClick(); };
-    commands.saveAllAsDocument = [this] { SaveAllAsDocumentClick(); };
-    commands.saveAllAsFiles = [this] { SaveAllAsFilesClick(); };
-    commands.print = [this] { PrintClick(); };
-    commands.exit = [this] { close(); };
+    CalculationCommands commands = CalculationCommandsOf(*this);
     commands.dataFileName = "ABinput1";
     commands.dataFileCaption = "AB_input.txt";
     commands.dataFile = [this] { AbInputClick(); };
-    commands.notepad = [this] { NotepadClick(); };
-    commands.calculator = [this] { CalculatorClick(); };
     const MenuTable menus = CalculationMenus(commands, m_program.helpMenu("&About program"));
     m_program.buildMenus(*menuBar(), menus);
 }
