@@ -161,7 +161,7 @@ void InitGraph3D(Graph3DPanel& panel, const QFont& numberFont, int panelHeight, 
     graph.panelHeight = panelHeight;
     const QFont panelFont = panel.font();
     const std::array<std::array<float, 3>, 3> colours { { { 1, 0, 0 }, { 0, 0.5f, 0 }, { 0, 0, 1 } } };
-    for (int a = 0; a < 3; ++a) {
+    for (std::size_t a = 0; a < graph.axes.size(); ++a) {
         graph.axes[a].color = colours[a];
         graph.axes[a].titleFont = panelFont;
         graph.axes[a].symbolFont = panelFont;
@@ -399,7 +399,7 @@ std::vector<Graph3DLabel> RenderGraph3D(TGraph3D& graph, double devicePixelRatio
 
     // Planes: XY at z = −1, XZ at y = −1, YZ at x = −1.
     glEnable(GL_LINE_STIPPLE);
-    for (int p = 0; p < 3; ++p) {
+    for (std::size_t p = 0; p < graph.planes.size(); ++p) {
         const TPlane3D& plane = graph.planes[p];
         if (!plane.visible)
             continue;
@@ -490,7 +490,7 @@ std::vector<Graph3DLabel> RenderGraph3D(TGraph3D& graph, double devicePixelRatio
         at = QPointF(std::trunc(wx / ratio), graph.panelHeight - std::trunc(wy / ratio));
         return true;
     };
-    auto valueLabels = [&](int a, auto point, int xShift) {
+    auto valueLabels = [&](std::size_t a, auto point, int xShift) {
         const TAxe3D& axis = graph.axes[a];
         for (int k = 0; k < axis.divisions; ++k) {
             const float t = gridPosition(k, axis.divisions);
@@ -502,7 +502,7 @@ std::vector<Graph3DLabel> RenderGraph3D(TGraph3D& graph, double devicePixelRatio
                 AxisLabelText(axis, value), graph.numberFont, graph.numberFont, Qt::black, false });
         }
     };
-    auto title = [&](int a, float x, float y, float z) {
+    auto title = [&](std::size_t a, float x, float y, float z) {
         const TAxe3D& axis = graph.axes[a];
         QPointF at;
         if (!project(x, y, z, at))

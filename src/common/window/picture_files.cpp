@@ -97,8 +97,9 @@ QByteArray ChartFileBytes(ChartView& chart, PictureFormat format)
 
 bool WriteWholeFile(const QString& fileName, const QByteArray& bytes)
 {
-    const Status written
-        = WriteTextFileAtomic(fileName.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    // A byte array's size is never negative.
+    const Status written = WriteTextFileAtomic(
+        fileName.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) {
         ShowError(QStringLiteral("Error:"), QString::fromStdString(written.error()));
         return false;

@@ -131,7 +131,8 @@ Status SaveSession::SaveDocument(const QString& fileName, const QString& tableTe
     const QImage whole = ChartPicture(chart);
     const QImage picture = whole.copy(1, 1, std::max(whole.width() - 2, 1), std::max(whole.height() - 3, 1));
     const QByteArray rtf = DocumentWithPicture(tableText, EmfFromImage(picture));
-    const Status written = WriteTextFileAtomic(fileName.toStdString(), std::string_view(rtf.constData(), rtf.size()));
+    const Status written = WriteTextFileAtomic(
+        fileName.toStdString(), std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())));
     m_savingNow->hide();
     if (!written)
         ShowError(QStringLiteral("Error:"), QString::fromStdString(written.error()));

@@ -111,7 +111,7 @@ void Tfrm_3DG::buildControls()
     auto* planesLayout = tight(new QVBoxLayout(planes));
     const char* planeBoxes[] = { "cbXY", "cb_xz", "cb_yz" };
     const char* planeNames[] = { "XY", "XZ", "YZ" };
-    for (int p = 0; p < 3; ++p) {
+    for (std::size_t p = 0; p < m_graph.planes.size(); ++p) {
         auto* box = MakeCheck(planeBoxes[p], planeNames[p], true, planes);
         planesLayout->addWidget(box);
         connect(box, &QCheckBox::clicked, this, [this, p](bool on) {
@@ -128,9 +128,9 @@ void Tfrm_3DG::buildControls()
     auto* planeColours = MakeGroup("Color of planes", left);
     auto* planeColoursLayout = tight(new QGridLayout(planeColours));
     const char* planeButtons[] = { "bb_ColorXY", "BitBtn9", "BitBtn10" };
-    for (int p = 0; p < 3; ++p) {
+    for (std::size_t p = 0; p < m_graph.planes.size(); ++p) {
         auto* b = button(planeButtons[p], planeNames[p], planeColours);
-        planeColoursLayout->addWidget(b, 0, p);
+        planeColoursLayout->addWidget(b, 0, static_cast<int>(p));
         connect(b, &QPushButton::clicked, this, [this, p] { choosePlaneColour(p); });
     }
     auto* shaded = MakeCheck("cb_Shaded", "Shaded", true, planeColours);
@@ -153,7 +153,7 @@ void Tfrm_3DG::buildControls()
     auto* axisLayout = tight(new QVBoxLayout(axis));
     const char* axisBoxes[] = { "cb_vX", "cb_vY", "cb_vZ" };
     const char* axisNames[] = { "X", "Y", "Z" };
-    for (int a = 0; a < 3; ++a) {
+    for (std::size_t a = 0; a < m_graph.axes.size(); ++a) {
         auto* box = MakeCheck(axisBoxes[a], axisNames[a], true, axis);
         axisLayout->addWidget(box);
         connect(box, &QCheckBox::clicked, this, [this, a](bool on) {
@@ -169,9 +169,9 @@ void Tfrm_3DG::buildControls()
     labelsLayout->addWidget(m_labelBoxes[1], 0, 1);
     labelsLayout->addWidget(m_labelBoxes[2], 1, 0);
     labelsLayout->addWidget(m_labelBoxes[3], 1, 1);
-    for (int l = 0; l < 4; ++l) {
+    for (std::size_t l = 0; l < m_labelBoxes.size(); ++l) {
         connect(m_labelBoxes[l], &QCheckBox::clicked, this, [this, l](bool on) {
-            if (l < 3)
+            if (l < m_graph.labels.size())
                 m_graph.labels[l] = on;
             else
                 m_graph.secondZAxis = on;
@@ -198,7 +198,7 @@ void Tfrm_3DG::buildControls()
     auto* fontsLayout = tight(new QHBoxLayout(fonts));
     const char* fontButtons[] = { "BitBtn2", "BitBtn3", "BitBtn4" };
     const char* fontLabels[] = { "fntX", "fntY", "fntZ" };
-    for (int a = 0; a < 3; ++a) {
+    for (std::size_t a = 0; a < m_fontLabels.size(); ++a) {
         auto* b = button(fontButtons[a], axisNames[a], fonts);
         b->setMinimumWidth(10);
         fontsLayout->addWidget(b);
@@ -210,7 +210,7 @@ void Tfrm_3DG::buildControls()
     auto* colours = MakeGroup("Color", left);
     auto* coloursLayout = tight(new QHBoxLayout(colours));
     const char* colourButtons[] = { "BitBtn8", "BitBtn11", "BitBtn12" };
-    for (int a = 0; a < 3; ++a) {
+    for (std::size_t a = 0; a < m_graph.axes.size(); ++a) {
         auto* b = button(colourButtons[a], axisNames[a], colours);
         b->setMinimumWidth(10);
         coloursLayout->addWidget(b);
@@ -281,14 +281,16 @@ void Tfrm_3DG::buildControls()
         { "rb_ZAuto", "rb_Zlog", "rb_ZExp" } };
     const char* scaleTexts[] = { "Auto", "Log", "Sqr" };
     const int scaleModes[] = { 2, 0, 1 };
-    for (int a = 0; a < 3; ++a) {
-        scalingLayout->addWidget(new QLabel(axisNames[a], m_scaling), a, 0);
+    for (std::size_t a = 0; a < m_scaleButtons.size(); ++a) {
+        // One row of the grid per axis, one column per mode after the axis name.
+        const int row = static_cast<int>(a);
+        scalingLayout->addWidget(new QLabel(axisNames[a], m_scaling), row, 0);
         auto* groupOfAxis = new QButtonGroup(m_scaling);
-        for (int m = 0; m < 3; ++m) {
+        for (std::size_t m = 0; m < m_scaleButtons[a].size(); ++m) {
             auto* r = MakeRadio(scaleNames[a][m], scaleTexts[m], m == 0, m_scaling);
             m_scaleButtons[a][m] = r;
             groupOfAxis->addButton(r);
-            scalingLayout->addWidget(r, a, m + 1);
+            scalingLayout->addWidget(r, row, static_cast<int>(m) + 1);
             connect(r, &QRadioButton::clicked, this, [this, a, mode = scaleModes[m]] { scalingChosen(a, mode); });
         }
     }
@@ -421,7 +423,7 @@ void Tfrm_3DG::applyOwnerDefaults(
         b->blockSignals(false);
     RotateGraph3D(m_graph, rotation[0], rotation[1], rotation[2]);
     const float greys[] = { 0.4f, 0.7f, 0.9f };
-    for (int a = 0; a < 3; ++a) {
+    for (std::size_t a = 0; a < m_graph.axes.size(); ++a) {
         m_graph.axes[a].titleColor = RGBColor(136, 0, 136);
         m_graph.axes[a].titleFont = titleFont;
         m_graph.axes[a].symbolFont = symbolFont;
@@ -530,7 +532,7 @@ void Tfrm_3DG::spreadChanged()
     runOwnerCommand();
 }
 
-void Tfrm_3DG::scalingChosen(int axis, int mode)
+void Tfrm_3DG::scalingChosen(std::size_t axis, int mode)
 {
     const TAxe3D& a = m_graph.axes[axis];
     if (mode == 0 && axis < 2) {
@@ -581,7 +583,7 @@ void Tfrm_3DG::showEvent(QShowEvent* event)
     m_lbY->setText(QString::number(m_sbSy->value()) + QLatin1Char('%'));
 }
 
-void Tfrm_3DG::chooseAxisFont(int axis)
+void Tfrm_3DG::chooseAxisFont(std::size_t axis)
 {
     if (const auto chosen = Dialogs().chooseFont(this, m_graph.axes[axis].titleFont)) {
         m_fontLabels[axis]->setFont(*chosen);
@@ -590,7 +592,7 @@ void Tfrm_3DG::chooseAxisFont(int axis)
     }
 }
 
-void Tfrm_3DG::chooseAxisColour(int axis)
+void Tfrm_3DG::chooseAxisColour(std::size_t axis)
 {
     if (const auto chosen = Dialogs().chooseColor(this, qColour(m_graph.axes[axis].color))) {
         m_graph.axes[axis].color = glColour(*chosen);
@@ -598,7 +600,7 @@ void Tfrm_3DG::chooseAxisColour(int axis)
     }
 }
 
-void Tfrm_3DG::choosePlaneColour(int plane)
+void Tfrm_3DG::choosePlaneColour(std::size_t plane)
 {
     if (const auto chosen = Dialogs().chooseColor(this, qColour(m_graph.planes[plane].fillColor))) {
         m_graph.planes[plane].fillColor = glColour(*chosen);

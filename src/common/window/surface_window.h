@@ -10,6 +10,7 @@
 // back; the others only redraw.
 
 #include <QDialog>
+#include <cstddef>
 #include <functional>
 
 #include "common/model/gas_surface.h"
@@ -84,12 +85,12 @@ private:
     void buildControls();
     void runOwnerCommand();
     void spreadChanged();
-    void scalingChosen(int axis, int mode);
+    void scalingChosen(std::size_t axis, int mode);
     void titleEdited();
     void replaceDeltaWords(QTextEdit& edit);
-    void chooseAxisFont(int axis);
-    void chooseAxisColour(int axis);
-    void choosePlaneColour(int plane);
+    void chooseAxisFont(std::size_t axis);
+    void chooseAxisColour(std::size_t axis);
+    void choosePlaneColour(std::size_t plane);
     void chooseSurfaceColour();
     void setColouring(int colouring);
     void startCharacterMap();

@@ -187,7 +187,7 @@ void BubblePanel::initializeGL()
     const std::array<float, 4> white { 1, 1, 1, 1 };
     SetLight(GL_LIGHT0, GL_POSITION, { 0.5f, 0.5f, -0.5f, 1 });
     SetLight(GL_LIGHT1, GL_POSITION, { -0.3f, -0.3f, -0.5f, 1 });
-    for (GLenum light : { GL_LIGHT0, GL_LIGHT1 }) {
+    for (const GLenum light : std::array<GLenum, 2> { GL_LIGHT0, GL_LIGHT1 }) {
         SetLight(light, GL_AMBIENT, ambient);
         SetLight(light, GL_SPECULAR, white);
         SetLight(light, GL_DIFFUSE, white);
