@@ -361,11 +361,13 @@ QWidget* THeatForm::buildFitPage()
     statLayout->addWidget(m_bbStat, 0, 0, 3, 1);
     const char* statNames[] = { "rb_lgK", "rb_DeltaH", "rb_DeltaS", "rb_DeltaCp", "rb_dDeltaCpdT" };
     const char* statTexts[] = { "lg K", "ΔH°", "ΔS°", "ΔCp°", "dΔCp°/dT" };
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < m_rbStat.size(); ++i) {
         // Check boxes in look and use: two of them are chosen together.
         m_rbStat[i] = MakeRadio(statNames[i], QString::fromUtf8(statTexts[i]), false, m_pnStat);
         m_rbStat[i]->setAutoExclusive(false);
-        statLayout->addWidget(m_rbStat[i], i % 3, 1 + i / 3);
+        // Three to a column, after the button's column.
+        const int n = static_cast<int>(i);
+        statLayout->addWidget(m_rbStat[i], n % 3, 1 + n / 3);
         connect(m_rbStat[i], &QRadioButton::clicked, this, [this] { rb_lgKClick(); });
     }
     m_pnStat->hide();
@@ -469,11 +471,13 @@ QWidget* THeatForm::buildPredictPage()
         { "d²ΔCp°/dT²", "", "Ed6", "σ(d²ΔCp°/dT²)" },
     };
     const char* radioNames[] = { "rb_2DeltaH", "rb_2DeltaS", "rb_2DeltaCp", "rb_2dDeltaCpdT", "rb_2d2DeltaCpdT" };
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
         const ParameterBox& b = boxes[i];
         const QString unit = QString::fromUtf8(b.unit);
         const QString label = QString::fromUtf8(b.label) + (unit.isEmpty() ? QString() : ", " + unit);
-        grid->addWidget(MakeLabel(label, inputs), i + 2, 0);
+        // One row of the grid per parameter, under the two heading rows.
+        const int row = static_cast<int>(i) + 2;
+        grid->addWidget(MakeLabel(label, inputs), row, 0);
         // A parameter may have either sign; an uncertainty is never negative.
         m_values[i] = new ParameterField(
             b.value, NumberRule { .label = QString::fromUtf8(b.label), .unit = unit, .negativeAllowed = true }, inputs);
@@ -481,8 +485,8 @@ QWidget* THeatForm::buildPredictPage()
             NumberRule { .label = QString::fromUtf8(b.sigmaLabel), .unit = unit }, inputs);
         m_values[i]->setMaximumWidth(ResultBoxWidth(*m_values[i]));
         m_sigmas[i]->setMaximumWidth(ResultBoxWidth(*m_sigmas[i]));
-        grid->addWidget(m_values[i], i + 2, 1);
-        grid->addWidget(m_sigmas[i], i + 2, 2);
+        grid->addWidget(m_values[i], row, 1);
+        grid->addWidget(m_sigmas[i], row, 2);
         connect(m_values[i], &QLineEdit::textChanged, this, [this] { predictionInputChanged(); });
         connect(m_sigmas[i], &QLineEdit::textChanged, this, [this] { predictionInputChanged(); });
         if (i > 0) {
@@ -490,9 +494,9 @@ QWidget* THeatForm::buildPredictPage()
             m_rb2[i - 1]->setAutoExclusive(false);
             m_rb2[i - 1]->setToolTip("Draw lg K over temperature and this parameter in 3D");
             m_rb2[i - 1]->hide();
-            grid->addWidget(m_rb2[i - 1], i + 2, 3);
+            grid->addWidget(m_rb2[i - 1], row, 3);
             connect(m_rb2[i - 1], &QRadioButton::clicked, this, [this, i](bool checked) {
-                for (int j = 0; j < 5; ++j)
+                for (std::size_t j = 0; j < m_rb2.size(); ++j)
                     if (j != i - 1 && checked)
                         m_rb2[j]->setChecked(false);
             });

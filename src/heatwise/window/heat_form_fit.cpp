@@ -110,12 +110,12 @@ void THeatForm::rg_modelClick(bool byOpen)
         rb->setChecked(false);
         rb->hide();
     }
-    enum { lgK, dH, dS, dCp, dCpdT };
+    enum : std::size_t { lgK, dH, dS, dCp, dCpdT };
     const Model m = model();
-    auto show = [this](std::initializer_list<int> which, std::initializer_list<int> checked) {
-        for (int i : which)
+    auto show = [this](std::initializer_list<std::size_t> which, std::initializer_list<std::size_t> checked) {
+        for (const std::size_t i : which)
             m_rbStat[i]->show();
-        for (int i : checked)
+        for (const std::size_t i : checked)
             m_rbStat[i]->setChecked(true);
     };
     switch (m) {
@@ -398,7 +398,7 @@ void THeatForm::TransferBtnClick()
     ClearCells(*m_tbl);
     SetRowCount(*m_tbl, 1);
     const PredictionTexts texts = TransferFromFit(m_calc.results, m_lastModel);
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
         m_values[i]->setText(ToQString(texts.values[i]));
         m_sigmas[i]->setText(ToQString(texts.sigmas[i]));
         m_values[i]->setCursorPosition(0);

@@ -118,9 +118,9 @@ std::vector<StatPair> Pairs(Model model)
 }
 
 // The statistics radio button of each parameter (rb_lgK … rb_dDeltaCpdT).
-int RadioOf(StatParameter p)
+std::size_t RadioOf(StatParameter p)
 {
-    return static_cast<int>(p);
+    return static_cast<std::size_t>(p);
 }
 
 int ClampPercent(double fraction)
@@ -152,7 +152,7 @@ void THeatForm::predictionInputChanged()
 
 void THeatForm::update2Buttons()
 {
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < m_rb2.size(); ++i) {
         const bool filled = !m_values[i + 1]->text().trimmed().isEmpty();
         m_rb2[i]->setVisible(filled);
         if (!filled)
@@ -165,19 +165,21 @@ void THeatForm::setTemperatureRules()
     // Below 250 K the prediction answers "Temperature unrealistic" itself;
     // the fields refuse only what is no temperature at all.
     const bool celsius = m_tempUnits->checkedId() == 1;
-    for (const auto& [field, label] : { std::pair { m_tBeg, "Temperature range, from" },
-             std::pair { m_tEnd, "Temperature range, to" } })
-        field->setRule(celsius ? NumberRule { .label = label, .unit = QString::fromUtf8("°C"), .negativeAllowed = true,
-                                     .min = -kKelvinOffset }
+    for (const auto& [field, label] :
+        { std::pair { m_tBeg, "Temperature range, from" }, std::pair { m_tEnd, "Temperature range, to" } })
+        field->setRule(celsius ? NumberRule { .label = label,
+                           .unit = QString::fromUtf8("°C"),
+                           .negativeAllowed = true,
+                           .min = -kKelvinOffset }
                                : NumberRule { .label = label, .unit = "K" });
 }
 
 bool THeatForm::readPredictionInput(PredictionInput& input)
 {
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < m_values.size(); ++i)
         if (!m_values[i]->readParameter(input.values[i]))
             return false;
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < m_sigmas.size(); ++i)
         if (!m_sigmas[i]->readParameter(input.sigmas[i]))
             return false;
     if (!ReadFields({ m_tBeg, m_tEnd, m_pointsField }))
@@ -371,13 +373,13 @@ void THeatForm::Bb_statClick()
 
 void THeatForm::Make3DGraph(int caseNumber)
 {
-    int chosen = -1;
-    for (int i = 0; i < 5; ++i)
+    std::optional<std::size_t> chosen;
+    for (std::size_t i = 0; i < m_rb2.size(); ++i)
         if (m_rb2[i]->isVisible() && m_rb2[i]->isChecked())
             chosen = i;
-    if (chosen < 0 || caseNumber < 1)
+    if (!chosen || caseNumber < 1)
         return;
-    const int parameter = chosen + 1; // ΔH°, ΔS°, ΔCp°, dΔCp°/dT, d²ΔCp°/dT²
+    const std::size_t parameter = *chosen + 1; // ΔH°, ΔS°, ΔCp°, dΔCp°/dT, d²ΔCp°/dT²
     // The boxes as the last prediction read them: a box changed since has
     // cleared that prediction, and a refused text never reaches the surface.
     const PredictionInput& input = m_lastInput;
@@ -403,9 +405,9 @@ void THeatForm::Make3DGraph(int caseNumber)
         static_cast<float>(std::min(p * (1 - f), p * (1 + f))), static_cast<float>(t2), static_cast<float>(t1));
     g.automaticZ = true;
     g.axes[0].title = "T, K";
-    g.axes[1].title = names[chosen];
+    g.axes[1].title = names[*chosen];
     g.axes[2].title = "lg K";
-    w.setTitleText(titles[chosen]);
+    w.setTitleText(titles[*chosen]);
     w.setWindowTitle("Prediction 3D-Graph - " + CaptionOf(m_fileName));
     const auto values = input.values;
     const auto sigmas = input.sigmas;

@@ -76,9 +76,9 @@ QByteArray DocumentWithCharts(const QString& text, const std::vector<std::pair<c
     for (const auto& [placeholder, chart] : charts) {
         const QImage whole = ChartPicture(*chart);
         const QImage picture = whole.copy(1, 1, std::max(whole.width() - 2, 1), std::max(whole.height() - 2, 1));
-        const int at = rtf.indexOf(placeholder);
+        const qsizetype at = rtf.indexOf(placeholder);
         if (at >= 0)
-            rtf.replace(at, static_cast<int>(qstrlen(placeholder)), PictureGroup(EmfFromImage(picture)));
+            rtf.replace(at, static_cast<qsizetype>(qstrlen(placeholder)), PictureGroup(EmfFromImage(picture)));
     }
     return rtf;
 }
@@ -116,7 +116,7 @@ QString THeatForm::predictionDocumentText()
         { "dDeltaCp/dT, J/mole*K2", "Sigma(dDeltaCp/dT), J/mole*K2" },
         { "d2DeltaCp/dT2, J/mole*K2", "Sigma(d2DeltaCp/dT2), J/mole*K3" } };
     QString text = "Known thermodynamic parameters and their uncertainties\r\n";
-    for (int i = 0; i < 6; ++i)
+    for (std::size_t i = 0; i < m_values.size(); ++i)
         text += QString(names[i][0]) + "\t" + shown(m_values[i]) + "\t\t" + names[i][1] + "\t" + shown(m_sigmas[i])
             + "\r\n";
     text += "\r\nemfContainer1\r\nPredicted equilibrium constants\r\n";
