@@ -135,7 +135,7 @@ void TAtrilaunchFm::buildMenus()
     m_program->buildMenus(bar, { { "mi_exit", "E&xit    ", [this] { close(); } } });
     bar.addMenu(window::MakeDynamicDisplayMenu(*m_display, this));
 
-    window::MenuEntry programs { "mi_programs", "&Programs     " };
+    window::MenuEntry programs { "mi_programs", "&Programs     ", {} };
     for (const std::string& key : ProgramMenuOrder()) {
         const SuiteProgram& program = *FindSuiteProgram(key);
         window::MenuEntry item { "mi_" + window::ToQString(key), window::ToQString(program.menuItem),
