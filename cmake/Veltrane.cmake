@@ -38,8 +38,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 # Conversions that may change a value (narrowing, signed and unsigned mixed)
-# are reported in the code that is held to it: the libraries without Qt and
-# the veltrane tool.
+# are reported in the code that is held to it: every library and program of
+# src/ (the tests and the screenshot programs are not held to it).
 add_library(veltrane_strict_warnings INTERFACE)
 target_compile_options(veltrane_strict_warnings INTERFACE -Wconversion -Wsign-conversion)
 
@@ -68,9 +68,9 @@ function(veltrane_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE veltrane_warnings)
   target_link_libraries(${name} PUBLIC veltrane_sanitizers)
+  target_link_libraries(${name} PRIVATE veltrane_strict_warnings)
   if(NOT ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-    target_link_libraries(${name} PRIVATE veltrane_strict_warnings)
   else()
     veltrane_use_pch(${name} window)
   endif()
@@ -83,7 +83,7 @@ function(veltrane_program name)
   cmake_parse_arguments(ARG "" "FOLDER" "SOURCES;LIBS" ${ARGN})
   veltrane_require_files(${ARG_SOURCES})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} veltrane_warnings veltrane_sanitizers)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} veltrane_warnings veltrane_strict_warnings veltrane_sanitizers)
   if(ARG_FOLDER STREQUAL ".")
     set(out ${VELTRANE_SUITE_DIR})
   else()
