@@ -118,7 +118,7 @@ struct FileCommands {
 struct MenuEntry {
     QString name; //!< objectName of the action or the menu
     QString caption; //!< "&File", "Save Graph"
-    std::function<void()> command;
+    std::function<void()> command = {};
     QKeySequence shortcut = {};
     //! Asked each time the menu holding the entry opens; none: always enabled.
     std::function<bool()> enabled = {};
