@@ -21,9 +21,10 @@ namespace veltrane::species {
 
 inline constexpr int kMaxUnknowns = kMaxReactants + kMaxSolids;
 
-//! Solver outcome of one point.
-//! Solver outcome of one point; kBeyondRange: the point's concentrations
-//! overflow the number range (totals or constants out of all proportion).
+//! Solver outcome of one point, the status the tool prints and the tables keep:
+//! 1 converged; 2 the iteration limit was reached; 3 the system of equations
+//! was singular; 4 the point's concentrations overflow the number range
+//! (totals or constants out of all proportion).
 enum SolveStatus : int { kConverged = 1, kIterationLimit = 2, kSingular = 3, kBeyondRange = 4 };
 
 class EquilibriumSolver {
