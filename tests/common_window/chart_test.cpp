@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLegend>
-#include <QGraphicsLayout>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>

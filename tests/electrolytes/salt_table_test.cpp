@@ -183,8 +183,8 @@ TEST(CalculateTable, ParametersThatOverflowEndTheTableWithAMessage)
             EXPECT_TRUE(std::isfinite(v)) << row.molalityText;
     ASSERT_EQ(table.messages.size(), 1U);
     EXPECT_FALSE(table.messages[0].stops);
-    EXPECT_NE(table.messages[0].text.find("NaCl in ELS_input.txt give no finite activity coefficient"),
-        std::string::npos)
+    EXPECT_NE(
+        table.messages[0].text.find("NaCl in ELS_input.txt give no finite activity coefficient"), std::string::npos)
         << table.messages[0].text;
 
     // Nothing finite at all: the calculation stops with the message.

@@ -4,5 +4,6 @@
 int main(int argc, char** argv)
 {
     using namespace veltrane;
-    return window::RunProgram<brenna::Tfrm_main>(argc, argv, "Brenna", window::SeparatorNotice::Show, QSize(800, 600), {}, -10);
+    return window::RunProgram<brenna::Tfrm_main>(
+        argc, argv, "Brenna", window::SeparatorNotice::Show, QSize(800, 600), {}, -10);
 }

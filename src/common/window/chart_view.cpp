@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QMimeData>

@@ -4,11 +4,11 @@
 #include "brenna_test_support.h"
 
 #include <QAction>
-#include <functional>
 #include <QFile>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
 
 #include "common/window/surface_window.h"
 #include "common/window/title_panels.h"

@@ -82,7 +82,8 @@ TEST_F(TitrationsWindowTest, EachSystemShowsItsOwnBars)
         EXPECT_EQ(shown, expected) << "system " << c.system;
         EXPECT_FALSE(find<QScrollBar>("ScrollBarPie")->isHidden());
         // The species chart: the free component and every species but the hydroxide.
-        EXPECT_EQ(window.speciesChart()->title().trimmed(), find<QListWidget>("AcidsBox")->currentItem()->text().trimmed());
+        EXPECT_EQ(
+            window.speciesChart()->title().trimmed(), find<QListWidget>("AcidsBox")->currentItem()->text().trimmed());
         EXPECT_EQ(find<QAction>("DisplayAsMenu")->isEnabled(), c.system != 4);
         EXPECT_EQ(find<QAction>("CurveMatchingMenu")->isEnabled(), c.system == 2);
     }

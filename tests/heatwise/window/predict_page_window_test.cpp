@@ -231,7 +231,8 @@ TEST_F(PredictPage, AnEmptyBoxIsAParameterNotGiven)
     // and committed or read by the command.
     enter("Ed4", "abc");
     ASSERT_EQ(recorder.messages().size(), 1u);
-    EXPECT_TRUE(recorder.last().text.startsWith(QString::fromUtf8("ΔCp°: \"abc\""))) << recorder.last().text.toStdString();
+    EXPECT_TRUE(recorder.last().text.startsWith(QString::fromUtf8("ΔCp°: \"abc\"")))
+        << recorder.last().text.toStdString();
     EXPECT_TRUE(text("Ed4").isEmpty());
     type("Ed4", "0.7.4");
     click("CalculateKvTBtn");

@@ -46,10 +46,10 @@ TEST_F(WelkinWindowTest, TabsTitleAnimationAndMenu)
     showPage("ts_title");
     EXPECT_TRUE(timer->isActive());
 
-    const std::pair<const char*, const char*> items[] = { { "SaveAllRtf1", "as RTF document" },
-        { "SaveAllFiles1", "as files" }, { "SaveGraph1", "Save Graph" }, { "SaveTable1", "Save Table" },
-        { "Print1", "Print" }, { "Exit2", "&Exit" }, { "Notepad1", "Notepad" }, { "Calculator1", "Calculator" },
-        { "HelpContents", "&Contents" }, { "HelpAbout", "&About..." } };
+    const std::pair<const char*, const char*> items[]
+        = { { "SaveAllRtf1", "as RTF document" }, { "SaveAllFiles1", "as files" }, { "SaveGraph1", "Save Graph" },
+              { "SaveTable1", "Save Table" }, { "Print1", "Print" }, { "Exit2", "&Exit" }, { "Notepad1", "Notepad" },
+              { "Calculator1", "Calculator" }, { "HelpContents", "&Contents" }, { "HelpAbout", "&About..." } };
     for (const auto& [name, caption] : items)
         EXPECT_EQ(get<QAction>(name).text(), caption) << name;
     EXPECT_FALSE(has<QAction>("Inputtxt1")); // no input file
