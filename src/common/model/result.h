@@ -1,13 +1,16 @@
 #pragma once
 // The project-wide way of returning bad input to the caller: a value or the
-// message that says why there is none. Messages are plain text that can go to a
-// message box or to standard error as they stand. Exceptions (veltrane::Error)
+// message that says why there is none. The message is a veltrane::Message, so a
+// failure can carry its caption, severity and place; its text can go to a
+// message box or to standard error as it stands. Exceptions (veltrane::Error)
 // are kept for what should never happen.
 
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
+
+#include "common/model/message.h"
 
 namespace veltrane {
 
@@ -16,8 +19,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+//! Why there is no value. From a plain text it is an error that stopped the
+//! operation, with no caption and no place; from a Message it is that message.
 struct Failure {
-    std::string message;
+    Failure(std::string text)
+        : message { {}, std::move(text), Severity::Error, true, {} }
+    {
+    }
+    Failure(const char* text)
+        : Failure(std::string(text))
+    {
+    }
+    Failure(Message why)
+        : message(std::move(why))
+    {
+    }
+
+    Message message;
 };
 
 template <class T>
@@ -43,18 +61,20 @@ public:
 
     T valueOr(T fallback) const { return ok() ? std::get<0>(m_state) : std::move(fallback); }
 
-    //! The message of a failed result; empty when the result holds a value.
-    const std::string& error() const
+    //! The message of a failed result; an empty one when the result holds a value.
+    const Message& message() const
     {
-        static const std::string kNone;
+        static const Message kNone {};
         return ok() ? kNone : std::get<1>(m_state).message;
     }
+    //! The text of that message; empty when the result holds a value.
+    const std::string& error() const { return message().text; }
 
 private:
     const T& checked() const
     {
         if (!ok())
-            throw Error("value of a failed result read: " + std::get<1>(m_state).message);
+            throw Error("value of a failed result read: " + std::get<1>(m_state).message.text);
         return std::get<0>(m_state);
     }
 
@@ -74,11 +94,14 @@ public:
 
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }
-    const std::string& error() const { return m_message; }
+    //! The message of a failed status; an empty one when it succeeded.
+    const Message& message() const { return m_message; }
+    //! The text of that message; empty when it succeeded.
+    const std::string& error() const { return m_message.text; }
 
 private:
     bool m_failed = false;
-    std::string m_message;
+    Message m_message;
 };
 
 } // namespace veltrane

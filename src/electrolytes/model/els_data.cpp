@@ -180,7 +180,7 @@ Result<SaltRecord> SelectSalt(const ElsData& data, std::string_view name)
             auto marker = markerCharges(data, line, lineNumber);
             if (marker) {
                 charges = *marker;
-                badMarker.message.clear();
+                badMarker.message.text.clear();
             } else {
                 charges = {};
                 badMarker = Failure { marker.error() };
@@ -193,7 +193,7 @@ Result<SaltRecord> SelectSalt(const ElsData& data, std::string_view name)
         if (fields.front() != name)
             continue;
 
-        if (!badMarker.message.empty())
+        if (!badMarker.message.text.empty())
             return badMarker;
         if (charges.zPlus == 0)
             return Failure { where(data, lineNumber) + ": no charge marker such as {1,1} stands above salt "
