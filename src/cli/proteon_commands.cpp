@@ -207,8 +207,8 @@ void registerBackground(CLI::App& proteon, Context& context)
     cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows), 1 to 100000")->capture_default_str();
     cmd->callback([args, &context] {
         for (const auto& [field, name] : { std::pair { &args->from, "--from" }, std::pair { &args->to, "--to" } })
-            if (auto warning = MolalityFieldCheck(NumberOptionIn(*field, name, 0.0, kMolalityLimit)))
-                context.report(*warning);
+            if (const Status limit = MolalityFieldCheck(NumberOptionIn(*field, name, 0.0, kMolalityLimit)); !limit)
+                context.report(limit.message());
         const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
         const AcidData data = loadAcidData(context);
         std::string t = args->temperature;
@@ -422,8 +422,8 @@ void registerGammaH(CLI::App& proteon, Context& context)
     cmd->add_option("--points,-n", args->points, "Number of steps N (N + 1 rows), 1 to 100000")->capture_default_str();
     cmd->callback([args, &context] {
         for (const auto& [field, name] : { std::pair { &args->from, "--from" }, std::pair { &args->to, "--to" } })
-            if (auto warning = IonicStrengthFieldCheck(NumberOptionIn(*field, name, 0.0, kMolalityLimit)))
-                context.report(*warning);
+            if (const Status limit = IonicStrengthFieldCheck(NumberOptionIn(*field, name, 0.0, kMolalityLimit)); !limit)
+                context.report(limit.message());
         const auto rows = valueColumn(args->from, args->to, args->points, 2, true);
         const AcidData data = loadAcidData(context);
         const auto result = valueOrFail(HydrogenActivitySweep(data, args->background, rows));

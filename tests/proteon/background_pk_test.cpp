@@ -72,12 +72,12 @@ TEST(BackgroundPk, AConversionLineWithoutPositiveRatioIsNamed)
 
 TEST(BackgroundPk, MolalityAboveTwoIsWarnedAndKept)
 {
-    EXPECT_FALSE(MolalityFieldCheck(2.0));
-    const auto warning = MolalityFieldCheck(2.5);
-    ASSERT_TRUE(warning);
-    EXPECT_EQ(warning->caption, "ATTENTION!");
-    EXPECT_EQ(warning->text, "Limit of used equation is 2 molal");
-    EXPECT_FALSE(warning->stops);
+    EXPECT_TRUE(MolalityFieldCheck(2.0).ok());
+    const Status warning = MolalityFieldCheck(2.5);
+    ASSERT_FALSE(warning.ok());
+    EXPECT_EQ(warning.message().caption, "ATTENTION!");
+    EXPECT_EQ(warning.message().text, "Limit of used equation is 2 molal");
+    EXPECT_FALSE(warning.message().stops);
 }
 
 TEST(CompareAcids, EachAcidOnItsFirstBackground)

@@ -25,8 +25,8 @@ TEST(HydrogenActivity, ZeroMolalityAndAnIndependentPoint)
     EXPECT_NEAR((*rows)[1].value.lgY, -0.1888005084, 1e-9);
     EXPECT_EQ(HydrogenActivitySweep(data, "LiCl", { "0" }).error(),
         "small_ab_input.txt: the \"[Conversion\" section has no line for \"LiCl\".");
-    EXPECT_EQ(IonicStrengthFieldCheck(2.1)->text, "The ionic srength range used is 0.0 - 2.0 (molality)\n\r");
-    EXPECT_FALSE(IonicStrengthFieldCheck(2.0));
+    EXPECT_EQ(IonicStrengthFieldCheck(2.1).message().text, "The ionic srength range used is 0.0 - 2.0 (molality)\n\r");
+    EXPECT_TRUE(IonicStrengthFieldCheck(2.0).ok());
 }
 
 struct PkwCase {

@@ -74,28 +74,28 @@ TEST(CheckSeaWaterRange, BoricAcidChlorinityRefusedWithTruncatedNumbers)
     const auto boric = FindInorganicAcid("Boric acid (Dickson, 1990)");
     ASSERT_TRUE(boric);
     const RangeCheck check = CheckSeaWaterRange(boric->range, 25.0, 0.0, 25.0, true);
-    EXPECT_FALSE(check.proceed);
-    ASSERT_TRUE(check.message);
-    EXPECT_EQ(
-        check.message->text, "Data used for selected protolyte are\r\nadequate in clorinity range 0.000 - 22.141 ‰");
+    EXPECT_FALSE(check.proceed());
+    EXPECT_TRUE(check.status.message().stops);
+    EXPECT_EQ(check.status.message().text,
+        "Data used for selected protolyte are\r\nadequate in clorinity range 0.000 - 22.141 ‰");
     ASSERT_TRUE(check.resetFields);
     EXPECT_EQ((*check.resetFields)[0], "0.0");
     EXPECT_EQ((*check.resetFields)[1], "27.677");
 
     const RangeCheck salinity = CheckSeaWaterRange(boric->range, 25.0, 0.0, 45.0, false);
-    EXPECT_EQ(
-        salinity.message->text, "Data used for selected protolyte are\r\nadequate in salinity range 0.000 - 40.000 ‰");
+    EXPECT_EQ(salinity.status.message().text,
+        "Data used for selected protolyte are\r\nadequate in salinity range 0.000 - 40.000 ‰");
     EXPECT_EQ((*salinity.resetFields)[1], "50.000");
-    EXPECT_TRUE(CheckSeaWaterRange(boric->range, 25.0, 0.0, 22.141, true).proceed);
+    EXPECT_TRUE(CheckSeaWaterRange(boric->range, 25.0, 0.0, 22.141, true).proceed());
 }
 
 TEST(CheckSeaWaterRange, TemperatureOutsideGivesTheMessageAndNoValues)
 {
     const auto silicic = FindInorganicAcid("Silicic acid (Millero 1995)");
     const RangeCheck check = CheckSeaWaterRange(silicic->range, 30.0, 0.0, 35.0, false);
-    EXPECT_FALSE(check.proceed);
-    EXPECT_EQ(
-        check.message->text, "Data used for selected protolyte are\r\nadequate in temperature range 0.000 - 25.000 °C");
+    EXPECT_FALSE(check.proceed());
+    EXPECT_EQ(check.status.message().text,
+        "Data used for selected protolyte are\r\nadequate in temperature range 0.000 - 25.000 °C");
     EXPECT_FALSE(check.resetFields);
 }
 
@@ -148,9 +148,10 @@ TEST(OrganicSeaWater, SalinityPolynomialThenConversion)
 
 TEST(OrganicSeaWater, SalinityFieldLimits)
 {
-    EXPECT_FALSE(OrganicSalinityFieldCheck(27.677, true));
-    EXPECT_EQ(OrganicSalinityFieldCheck(27.68, true)->text, "The used limit of clorinity range is 0 - 27.677‰");
-    EXPECT_EQ(OrganicSalinityFieldCheck(51.0, false)->text, "The used limit of salinity range is 0 - 50.000‰");
+    EXPECT_TRUE(OrganicSalinityFieldCheck(27.677, true).ok());
+    EXPECT_EQ(
+        OrganicSalinityFieldCheck(27.68, true).message().text, "The used limit of clorinity range is 0 - 27.677‰");
+    EXPECT_EQ(OrganicSalinityFieldCheck(51.0, false).message().text, "The used limit of salinity range is 0 - 50.000‰");
 }
 
 struct PlanCase {

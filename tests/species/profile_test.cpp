@@ -11,7 +11,7 @@ namespace {
 SpeciationProfile threeReactants()
 {
     SpeciationProfile p = NewProfile();
-    EXPECT_FALSE(AddReactant(p).has_value());
+    EXPECT_TRUE(AddReactant(p).ok());
     return p; // Ligand, New, hydrogen
 }
 
@@ -54,7 +54,7 @@ TEST(Profile, AddingReactantsUpTo11SkipsHAndKeepsHydrogenLast)
     SpeciationProfile p = NewProfile();
     p.constants[0].coefficients = { 1, -2 }; // hydrogen coefficient must follow hydrogen
     while (p.reactantCount < kMaxReactants)
-        ASSERT_FALSE(AddReactant(p).has_value());
+        ASSERT_TRUE(AddReactant(p).ok());
     std::string symbols;
     for (int j = 0; j < p.reactantCount; ++j)
         symbols += ReactantSymbol(j, p.reactantCount);
@@ -66,8 +66,8 @@ TEST(Profile, AddingReactantsUpTo11SkipsHAndKeepsHydrogenLast)
     EXPECT_EQ(p.constants[0].name, "AH-2");
 
     const auto refused = AddReactant(p);
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->text, "Maximum of 11 reactants, including hydrogen");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message().text, "Maximum of 11 reactants, including hydrogen");
     EXPECT_EQ(p.reactantCount, 11);
 }
 
@@ -76,7 +76,7 @@ TEST(Profile, RemovingAReactantMovesLaterOnesUp)
     SpeciationProfile p = threeReactants();
     p.reactants[1].name = "metal";
     p.constants[0].coefficients = { 1, 2, -1 };
-    ASSERT_FALSE(BeginRemoveReactant(p).has_value());
+    ASSERT_TRUE(BeginRemoveReactant(p).ok());
     EXPECT_EQ(RemoveReactantQuestion(p, 0).text, "This is not a reactant!");
     const Message ask = RemoveReactantQuestion(p, 1);
     EXPECT_EQ(ask.text, "Remove Ligand (row 1)?");
@@ -92,25 +92,26 @@ TEST(Profile, RemovingAReactantMovesLaterOnesUp)
     EXPECT_EQ(ReactantSymbol(1, p.reactantCount), 'H');
 
     const auto refused = BeginRemoveReactant(p);
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(refused->text, "You maust have at least ONE reactant in addition to H+");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message().text, "You maust have at least ONE reactant in addition to H+");
 }
 
 TEST(Profile, ConstantAndSolidLimits)
 {
     SpeciationProfile p = NewProfile();
-    EXPECT_EQ(BeginRemoveConstant(p)->text, "You must have at least ONE constant!");
-    EXPECT_EQ(BeginRemoveSolubilityProduct(p)->text, "Click on \"Exclude solubility\" to ignore solubility products");
+    EXPECT_EQ(BeginRemoveConstant(p).message().text, "You must have at least ONE constant!");
+    EXPECT_EQ(BeginRemoveSolubilityProduct(p).message().text,
+        "Click on \"Exclude solubility\" to ignore solubility products");
     EXPECT_FALSE(RemoveConstant(p, 1));
     while (p.constantCount < kMaxConstants)
-        ASSERT_FALSE(AddConstant(p).has_value());
+        ASSERT_TRUE(AddConstant(p).ok());
     EXPECT_EQ(p.constants[27].lgText, "1.00");
     EXPECT_EQ(ConstantSymbol(26), '{');
     EXPECT_EQ(ConstantSymbol(27), '|');
-    EXPECT_EQ(AddConstant(p)->text, "Maximum of 28 constants");
+    EXPECT_EQ(AddConstant(p).message().text, "Maximum of 28 constants");
     while (p.solidCount < kMaxSolids)
-        ASSERT_FALSE(AddSolubilityProduct(p).has_value());
-    EXPECT_EQ(AddSolubilityProduct(p)->text, "Maximum of 3 solubility products");
+        ASSERT_TRUE(AddSolubilityProduct(p).ok());
+    EXPECT_EQ(AddSolubilityProduct(p).message().text, "Maximum of 3 solubility products");
     EXPECT_EQ(SolidSymbol(2), 'z');
 
     p.constants[1].lgText = "4.25";
@@ -128,14 +129,34 @@ TEST(Profile, ConstantAndSolidLimits)
 TEST(Profile, IdenticalComplexesWarnOnce)
 {
     SpeciationProfile p = NewProfile();
-    ASSERT_FALSE(AddConstant(p).has_value());
-    ASSERT_FALSE(AddConstant(p).has_value());
+    ASSERT_TRUE(AddConstant(p).ok());
+    ASSERT_TRUE(AddConstant(p).ok());
     for (int k = 0; k < 3; ++k)
         p.constants[static_cast<std::size_t>(k)].coefficients = { 1, 1 };
     const auto warning = BuildSpeciesNames(p);
-    ASSERT_TRUE(warning.has_value());
-    EXPECT_EQ(warning->text, "2 identical constants");
+    ASSERT_FALSE(warning.ok());
+    EXPECT_EQ(warning.message().text, "2 identical constants");
+    EXPECT_EQ(warning.message().severity, veltrane::Severity::Warning);
     EXPECT_EQ(p.solids[0].name, "(s)");
+}
+
+TEST(Profile, LgTextThatIsNotANumberIsAnErrorNamingTheConstant)
+{
+    SpeciationProfile p = NewProfile();
+    p.constants[0].lgText = "seven";
+    const Status parsed = ParseLgTexts(p);
+    ASSERT_FALSE(parsed.ok());
+    const std::string prefix = std::string("Lg beta of constant ") + ConstantSymbol(0) + ": ";
+    EXPECT_EQ(parsed.error().substr(0, prefix.size()), prefix) << parsed.error();
+    // A failure given as text alone: an error that stopped, with no caption and no place.
+    EXPECT_EQ(parsed.message().text, parsed.error());
+    EXPECT_EQ(parsed.message().severity, veltrane::Severity::Error);
+    EXPECT_TRUE(parsed.message().stops);
+    EXPECT_TRUE(parsed.message().caption.empty());
+    EXPECT_TRUE(parsed.message().where.empty());
+    p.constants[0].lgText = "7.5";
+    EXPECT_TRUE(ParseLgTexts(p).ok());
+    EXPECT_DOUBLE_EQ(p.constants[0].lg, 7.5);
 }
 
 TEST(InputTables, ShowAndReadBack)

@@ -395,7 +395,7 @@ TEST(Solver, AComplexOfNoReactantIsItsConstantAndEntersNoBalance)
 {
     SpeciationProfile plain = LoadExample("phosphoric_acid.spc");
     SpeciationProfile withConstant = plain;
-    ASSERT_FALSE(AddConstant(withConstant).has_value());
+    ASSERT_TRUE(AddConstant(withConstant).ok());
     withConstant.constants[4].lgText = "2.0";
     SweepResults a, b;
     ASSERT_TRUE(RunPHSweep(plain, SweepSettings {}, a).done);
@@ -413,7 +413,7 @@ TEST(Solver, SingularSystemStopsWithStatus3AndTheSweepGoesOn)
     // The same solid entered twice: once it is supersaturated the two
     // saturation rows are equal and the second pivot is exactly 0.
     SpeciationProfile p = LoadExample("copper_hydroxide.spc");
-    ASSERT_FALSE(AddSolubilityProduct(p).has_value());
+    ASSERT_TRUE(AddSolubilityProduct(p).ok());
     p.solids[1].lgText = p.solids[0].lgText;
     p.solids[1].coefficients = p.solids[0].coefficients;
     SweepResults r;

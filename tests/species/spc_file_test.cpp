@@ -53,7 +53,7 @@ TEST(SpcFile, NewProfileLines)
 TEST(SpcFile, SolubilityExcludedWritesNoSolidsAndReadsBackThePlaceholder)
 {
     SpeciationProfile p = NewProfile();
-    ASSERT_FALSE(AddSolubilityProduct(p).has_value());
+    ASSERT_TRUE(AddSolubilityProduct(p).ok());
     p.solids[0].lgText = "-10.5";
     p.solids[0].coefficients = { 1, 0 };
     const auto written = DataFileLines(p);

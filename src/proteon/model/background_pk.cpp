@@ -35,11 +35,11 @@ BackgroundPk BackgroundPkAt(double m, const BackgroundEntry& entry, double bStar
     return out;
 }
 
-std::optional<Message> MolalityFieldCheck(double molality)
+Status MolalityFieldCheck(double molality)
 {
     if (molality > 2.0)
-        return Attention("Limit of used equation is 2 molal");
-    return std::nullopt;
+        return Failure { Attention("Limit of used equation is 2 molal") };
+    return Status::Ok();
 }
 
 Result<BackgroundPkTable> BackgroundPkSweep(const AcidData& data, std::string_view temperature, std::string_view acid,

@@ -27,8 +27,9 @@ struct BackgroundPk {
 //! conversion coefficient b of the "[Conversion" line.
 BackgroundPk BackgroundPkAt(double molality, const BackgroundEntry& entry, double bStar, double b, double aPhi);
 
-//! "Limit of used equation is 2 molal" when a molality field is above 2.
-std::optional<Message> MolalityFieldCheck(double molality);
+//! Fails with the warning "Limit of used equation is 2 molal" when a molality
+//! field is above 2; the value is kept.
+Status MolalityFieldCheck(double molality);
 
 struct BackgroundPkRow {
     double molality = 0.0;

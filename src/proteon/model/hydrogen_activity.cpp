@@ -36,11 +36,11 @@ HydrogenActivity HydrogenActivityAt(double m, const ActivityLine& q, const Conve
     return out;
 }
 
-std::optional<Message> IonicStrengthFieldCheck(double molality)
+Status IonicStrengthFieldCheck(double molality)
 {
     if (molality > 2.0)
-        return Attention("The ionic srength range used is 0.0 - 2.0 (molality)\n\r");
-    return std::nullopt;
+        return Failure { Attention("The ionic srength range used is 0.0 - 2.0 (molality)\n\r") };
+    return Status::Ok();
 }
 
 Result<std::vector<HydrogenActivityRow>> HydrogenActivitySweep(
@@ -148,14 +148,15 @@ bool gammaTemperature(double t)
     return t >= 20.0 && t <= 30.0;
 }
 
-std::optional<Message> rangeRefusal(double lower, double upper, bool chlorinity)
+Status checkRange(double lower, double upper, bool chlorinity)
 {
     const double limit = chlorinity ? kChlorinityLimit : 50.0;
     if (lower < 0.0 || lower > upper || upper > limit)
-        return Attention(chlorinity ? "Data used for selected model\r\nare adequate in clorinity range 0 - 27.67"
-                                    : "Data used for selected model\r\nare adequate in salinity range 0 - 50 ‰",
-            true);
-    return std::nullopt;
+        return Failure { Attention(chlorinity
+                ? "Data used for selected model\r\nare adequate in clorinity range 0 - 27.67"
+                : "Data used for selected model\r\nare adequate in salinity range 0 - 50 ‰",
+            true) };
+    return Status::Ok();
 }
 
 Message ionPairingRefusal()
@@ -197,8 +198,8 @@ Result<PkwTable> SeaWaterPkwTable(PkwModel model, double t, double lower, double
         table.messages.push_back(ionPairingRefusal());
         return table;
     }
-    if (auto refusal = rangeRefusal(lower, upper, chlorinity)) {
-        table.messages.push_back(*refusal);
+    if (const Status range = checkRange(lower, upper, chlorinity); !range) {
+        table.messages.push_back(range.message());
         return table;
     }
     const bool withGamma = comparison || gammaTemperature(t);
@@ -217,8 +218,8 @@ Result<PkwComparison> ComparePkwModels(const std::array<bool, 4>& ticked, double
     bool chlorinity, const std::vector<std::string>& valueTexts)
 {
     PkwComparison out;
-    if (auto refusal = rangeRefusal(lower, upper, chlorinity)) {
-        out.messages.push_back(*refusal);
+    if (const Status range = checkRange(lower, upper, chlorinity); !range) {
+        out.messages.push_back(range.message());
         return out;
     }
     for (int model : { 3, 2, 1, 0 }) {

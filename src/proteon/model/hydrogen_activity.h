@@ -23,8 +23,9 @@ struct HydrogenActivity {
 //! the "[Activity" parameters q0..q3 and the "[Conversion" coefficients a, b.
 HydrogenActivity HydrogenActivityAt(double molality, const ActivityLine& q, const ConversionLine& conversion);
 
-//! "The ionic srength range used is 0.0 - 2.0 (molality)" when a field is above 2.
-std::optional<Message> IonicStrengthFieldCheck(double molality);
+//! Fails with the warning "The ionic srength range used is 0.0 - 2.0
+//! (molality)" when a field is above 2; the value is kept.
+Status IonicStrengthFieldCheck(double molality);
 
 struct HydrogenActivityRow {
     double molality = 0.0;

@@ -200,20 +200,18 @@ RangeCheck CheckSeaWaterRange(const ValidityRange& range, double celsius, double
 {
     RangeCheck out;
     if (celsius < range.tMin || celsius > range.tMax) {
-        out.proceed = false;
-        out.message = Attention("Data used for selected protolyte are\r\nadequate in temperature range "
+        out.status = Failure { Attention("Data used for selected protolyte are\r\nadequate in temperature range "
                 + TruncatedDecimals(range.tMin, 3) + " - " + TruncatedDecimals(range.tMax, 3) + " °C",
-            true);
+            true) };
         return out;
     }
     const double f = chlorinity ? kSalinityPerChlorinity : 1.0;
     if (lower * f >= range.sMin && upper * f <= range.sMax)
         return out;
-    out.proceed = false;
-    out.message = Attention(std::string("Data used for selected protolyte are\r\nadequate in ")
+    out.status = Failure { Attention(std::string("Data used for selected protolyte are\r\nadequate in ")
             + (chlorinity ? "clorinity" : "salinity") + " range " + TruncatedDecimals(range.sMin / f, 3) + " - "
             + TruncatedDecimals(range.sMax / f, 3) + " ‰",
-        true);
+        true) };
     out.resetFields = std::array<std::string, 2> { "0.0", TruncatedDecimals(50.0 / f, 3) };
     return out;
 }

@@ -79,11 +79,14 @@ double InorganicBaseLgK(InorganicBase base, double celsius, double salinity);
 
 //! Outcome of the range check of a sea-water calculation.
 struct RangeCheck {
-    bool proceed = true;
-    std::optional<Message> message;
+    //! Failed when the range is refused, with the message that says why (it
+    //! stops the calculation).
+    Status status;
     //! When the salinity range is refused: the texts the two range fields are
     //! reset to ("0.0" and 50 in the chosen unit, 3 decimals, truncated).
     std::optional<std::array<std::string, 2>> resetFields;
+
+    bool proceed() const { return status.ok(); }
 };
 
 //! The range check: the temperature first, then the salinity range (the typed

@@ -49,14 +49,14 @@ double SeaWaterConstant(const SeaRecord& r, int j, double S)
     return r.constants[i] + r.a[i] * std::sqrt(S) + r.b[i] * S + r.c[i] * S * std::sqrt(S);
 }
 
-std::optional<Message> OrganicSalinityFieldCheck(double lower, bool chlorinity)
+Status OrganicSalinityFieldCheck(double lower, bool chlorinity)
 {
     const double S = chlorinity ? lower * kSalinityPerChlorinity : lower;
     if (S >= 0.0 && S <= 50.0)
-        return std::nullopt;
+        return Status::Ok();
     const std::string limit = chlorinity ? TruncatedDecimals(50.0 / kSalinityPerChlorinity, 3) : "50.000";
-    return Attention(
-        std::string("The used limit of ") + (chlorinity ? "clorinity" : "salinity") + " range is 0 - " + limit + "‰");
+    return Failure { Attention(
+        std::string("The used limit of ") + (chlorinity ? "clorinity" : "salinity") + " range is 0 - " + limit + "‰") };
 }
 
 Result<OrganicSeaTable> OrganicSeaWaterTable(const AcidData& data, std::string_view name, ConstantForm form,
@@ -69,8 +69,8 @@ Result<OrganicSeaTable> OrganicSeaWaterTable(const AcidData& data, std::string_v
         return table;
     }
     const RangeCheck check = CheckSeaWaterRange({ 24.0, 26.0, 0.0, 50.0 }, celsius, lower, upper, chlorinity);
-    if (!check.proceed) {
-        table.messages.push_back(*check.message);
+    if (!check.proceed()) {
+        table.messages.push_back(check.status.message());
         table.resetFields = check.resetFields;
         return table;
     }

@@ -54,7 +54,8 @@ Result<OrganicSeaTable> OrganicSeaWaterTable(const AcidData& data, std::string_v
     double celsius, double lower, double upper, bool chlorinity, const std::vector<std::string>& valueTexts);
 
 //! The check run when a range field changes with "Organic" and "Acid" chosen:
-//! the lower value (times 1.806545 for chlorinity) against 0..50 ‰.
-std::optional<Message> OrganicSalinityFieldCheck(double lower, bool chlorinity);
+//! the lower value (times 1.806545 for chlorinity) against 0..50 ‰. Fails with
+//! a warning; the value is kept and the calculation checks the whole range.
+Status OrganicSalinityFieldCheck(double lower, bool chlorinity);
 
 } // namespace veltrane::proteon

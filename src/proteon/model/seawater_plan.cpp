@@ -7,10 +7,9 @@ namespace {
 
 void applyRangeCheck(const RangeCheck& check, SeawaterPlan& plan)
 {
-    if (check.proceed)
+    if (check.proceed())
         return;
-    if (check.message) // a refused range always says why
-        plan.messages.push_back(*check.message);
+    plan.messages.push_back(check.status.message());
     plan.resetFields = check.resetFields;
 }
 
@@ -22,8 +21,8 @@ SeawaterPlan PlanSeawaterCalculation(const AcidData* data, const SeawaterChoice&
     if (choice.organic || (data && UsesDataFile(*data, choice.name, false))) {
         plan.branch = SeawaterBranch::Organic;
         if (!choice.base && (choice.organic || !choice.inorganic))
-            if (auto warning = OrganicSalinityFieldCheck(choice.lower, choice.chlorinity))
-                plan.messages.push_back(*warning);
+            if (const Status salinity = OrganicSalinityFieldCheck(choice.lower, choice.chlorinity); !salinity)
+                plan.messages.push_back(salinity.message());
         if (choice.celsius != 25.0) {
             plan.messages.push_back({ kAttentionCaption, "Data for selected type of protolyte\r\nare only at 25°C",
                 Severity::Error, true, {} });

@@ -106,8 +106,8 @@ void AcidPage::build()
     for (NumberField* e : { m_from, m_to }) {
         connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
         connect(e, &NumberField::committed, this, [](double molality) {
-            if (auto warning = MolalityFieldCheck(molality)) // the value above 2 is kept
-                ShowModelMessage(*warning);
+            if (const Status limit = MolalityFieldCheck(molality); !limit) // the value above 2 is kept
+                ShowModelMessage(limit.message());
         });
     }
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });

@@ -78,8 +78,8 @@ void ActivityPage::build()
     for (NumberField* e : { m_from, m_to }) {
         connect(e, &QLineEdit::textChanged, this, [this] { inputsChanged(); });
         connect(e, &NumberField::committed, this, [](double molality) {
-            if (auto warning = IonicStrengthFieldCheck(molality)) // the value above 2 is kept
-                ShowModelMessage(*warning);
+            if (const Status limit = IonicStrengthFieldCheck(molality); !limit) // the value above 2 is kept
+                ShowModelMessage(limit.message());
         });
     }
     connect(m_points, &QComboBox::currentTextChanged, this, [this] { inputsChanged(); });

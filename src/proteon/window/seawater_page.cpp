@@ -227,8 +227,8 @@ void SeawaterPage::setTitles()
 void SeawaterPage::rangeFieldCommitted()
 {
     if (organic() && !base())
-        if (auto warning = OrganicSalinityFieldCheck(m_from->value(), chlorinity()))
-            ShowModelMessage(*warning); // the value is kept: Calculate checks the whole range
+        if (const Status salinity = OrganicSalinityFieldCheck(m_from->value(), chlorinity()); !salinity)
+            ShowModelMessage(salinity.message()); // the value is kept: Calculate checks the whole range
 }
 
 void SeawaterPage::resetRange(const std::array<std::string, 2>& texts)

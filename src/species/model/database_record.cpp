@@ -141,7 +141,7 @@ DatabaseRecord buildRecord(const std::vector<std::string>& lines)
     if (p.constantCount == 0)
         addComplex(p, "1.0", {});
     SetPlaceholderSolid(p);
-    BuildSpeciesNames(p);
+    NameSpecies(p);
     return record;
 }
 

@@ -230,7 +230,7 @@ Result<OpenedSystem> ReadDataLines(const std::vector<std::string>& lines, std::s
                 return Failure { st.error() };
         }
     }
-    BuildSpeciesNames(p);
+    NameSpecies(p);
     return opened;
 }
 

@@ -163,7 +163,7 @@ std::string SpeciesName(const SpeciationProfile& profile, const std::array<int, 
     return name;
 }
 
-std::optional<Message> BuildSpeciesNames(SpeciationProfile& profile)
+void NameSpecies(SpeciationProfile& profile)
 {
     for (int k = 0; k < profile.constantCount; ++k)
         profile.constants[static_cast<std::size_t>(k)].name
@@ -171,12 +171,17 @@ std::optional<Message> BuildSpeciesNames(SpeciationProfile& profile)
     for (int s = 0; s < profile.solidCount; ++s)
         profile.solids[static_cast<std::size_t>(s)].name
             = SpeciesName(profile, profile.solids[static_cast<std::size_t>(s)].coefficients) + "(s)";
+}
+
+Status BuildSpeciesNames(SpeciationProfile& profile)
+{
+    NameSpecies(profile);
     for (int k = 0; k < profile.constantCount; ++k)
         for (int l = k + 1; l < profile.constantCount; ++l)
             if (profile.constants[static_cast<std::size_t>(k)].name
                 == profile.constants[static_cast<std::size_t>(l)].name)
-                return Warning("2 identical constants");
-    return std::nullopt;
+                return Failure { Warning("2 identical constants") };
+    return Status::Ok();
 }
 
 Status ParseLgTexts(SpeciationProfile& profile)
@@ -198,45 +203,45 @@ Status ParseLgTexts(SpeciationProfile& profile)
     return Status::Ok();
 }
 
-std::optional<Message> AddReactant(SpeciationProfile& profile)
+Status AddReactant(SpeciationProfile& profile)
 {
     if (profile.reactantCount >= kMaxReactants)
-        return Warning("Maximum of " + std::to_string(kMaxReactants) + " reactants, including hydrogen");
+        return Failure { Warning("Maximum of " + std::to_string(kMaxReactants) + " reactants, including hydrogen") };
     const int oldHydrogen = profile.hydrogen();
     profile.reactants[static_cast<std::size_t>(oldHydrogen + 1)]
         = profile.reactants[static_cast<std::size_t>(oldHydrogen)];
     profile.reactants[static_cast<std::size_t>(oldHydrogen)] = { "New", 1.0, 0.001 };
     moveCoefficientColumn(profile, oldHydrogen, oldHydrogen + 1);
     ++profile.reactantCount;
-    BuildSpeciesNames(profile);
-    return std::nullopt;
+    NameSpecies(profile);
+    return Status::Ok();
 }
 
-std::optional<Message> AddConstant(SpeciationProfile& profile)
+Status AddConstant(SpeciationProfile& profile)
 {
     if (profile.constantCount >= kMaxConstants)
-        return Warning("Maximum of " + std::to_string(kMaxConstants) + " constants");
+        return Failure { Warning("Maximum of " + std::to_string(kMaxConstants) + " constants") };
     profile.constants[static_cast<std::size_t>(profile.constantCount)] = emptyEquilibrium("1.00", 1.0);
     ++profile.constantCount;
-    BuildSpeciesNames(profile);
-    return std::nullopt;
+    NameSpecies(profile);
+    return Status::Ok();
 }
 
-std::optional<Message> AddSolubilityProduct(SpeciationProfile& profile)
+Status AddSolubilityProduct(SpeciationProfile& profile)
 {
     if (profile.solidCount >= kMaxSolids)
-        return Warning("Maximum of " + std::to_string(kMaxSolids) + " solubility products");
+        return Failure { Warning("Maximum of " + std::to_string(kMaxSolids) + " solubility products") };
     profile.solids[static_cast<std::size_t>(profile.solidCount)] = emptyEquilibrium("1.00", 1.0);
     ++profile.solidCount;
-    BuildSpeciesNames(profile);
-    return std::nullopt;
+    NameSpecies(profile);
+    return Status::Ok();
 }
 
-std::optional<Message> BeginRemoveReactant(const SpeciationProfile& profile)
+Status BeginRemoveReactant(const SpeciationProfile& profile)
 {
     if (profile.reactantCount <= kMinReactants)
-        return Warning("You maust have at least ONE reactant in addition to H+");
-    return std::nullopt;
+        return Failure { Warning("You maust have at least ONE reactant in addition to H+") };
+    return Status::Ok();
 }
 
 Message RemoveReactantQuestion(const SpeciationProfile& profile, int row)
@@ -256,15 +261,15 @@ bool RemoveReactant(SpeciationProfile& profile, int row)
     }
     profile.reactants[static_cast<std::size_t>(profile.reactantCount - 1)] = Reactant {};
     --profile.reactantCount;
-    BuildSpeciesNames(profile);
+    NameSpecies(profile);
     return true;
 }
 
-std::optional<Message> BeginRemoveConstant(const SpeciationProfile& profile)
+Status BeginRemoveConstant(const SpeciationProfile& profile)
 {
     if (profile.constantCount <= 1)
-        return Warning("You must have at least ONE constant!");
-    return std::nullopt;
+        return Failure { Warning("You must have at least ONE constant!") };
+    return Status::Ok();
 }
 
 Message RemoveConstantQuestion(const SpeciationProfile& profile, int row)
@@ -283,15 +288,15 @@ bool RemoveConstant(SpeciationProfile& profile, int row)
         profile.constants[static_cast<std::size_t>(k)] = profile.constants[static_cast<std::size_t>(k + 1)];
     profile.constants[static_cast<std::size_t>(profile.constantCount - 1)] = Equilibrium {};
     --profile.constantCount;
-    BuildSpeciesNames(profile);
+    NameSpecies(profile);
     return true;
 }
 
-std::optional<Message> BeginRemoveSolubilityProduct(const SpeciationProfile& profile)
+Status BeginRemoveSolubilityProduct(const SpeciationProfile& profile)
 {
     if (profile.solidCount <= 1)
-        return Warning("Click on \"Exclude solubility\" to ignore solubility products");
-    return std::nullopt;
+        return Failure { Warning("Click on \"Exclude solubility\" to ignore solubility products") };
+    return Status::Ok();
 }
 
 Message RemoveSolubilityProductQuestion(const SpeciationProfile& profile, int row)
@@ -309,7 +314,7 @@ bool RemoveSolubilityProduct(SpeciationProfile& profile, int row)
         profile.solids[static_cast<std::size_t>(s)] = profile.solids[static_cast<std::size_t>(s + 1)];
     profile.solids[static_cast<std::size_t>(profile.solidCount - 1)] = Equilibrium {};
     --profile.solidCount;
-    BuildSpeciesNames(profile);
+    NameSpecies(profile);
     return true;
 }
 

@@ -9,7 +9,6 @@
 // shows and the command-line tool prints.
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,39 +79,42 @@ void SetPlaceholderSolid(SpeciationProfile& profile);
 //! coefficient other than 1 written after the symbol with its sign (AH-1, A2B).
 std::string SpeciesName(const SpeciationProfile& profile, const std::array<int, kMaxReactants>& coefficients);
 
-//! Names every complex and solid (solids followed by "(s)"); returns the
-//! warning "2 identical constants" at the first pair of complexes with equal
-//! names, or nothing. The caller goes on either way.
-std::optional<Message> BuildSpeciesNames(SpeciationProfile& profile);
+//! Names every complex and solid (solids followed by "(s)").
+void NameSpecies(SpeciationProfile& profile);
+
+//! NameSpecies, then the check for equal names: fails with the warning "2
+//! identical constants" at the first pair of complexes with equal names. The
+//! caller shows the warning and goes on either way.
+Status BuildSpeciesNames(SpeciationProfile& profile);
 
 //! Parses the lg texts of every constant and solid into their values; fails
 //! naming the first text that is not a number (the values before it are kept).
 Status ParseLgTexts(SpeciationProfile& profile);
 
-// Editing operations. Each returns the refusal message, or nothing when done.
-std::optional<Message> AddReactant(SpeciationProfile& profile);
-std::optional<Message> AddConstant(SpeciationProfile& profile);
-std::optional<Message> AddSolubilityProduct(SpeciationProfile& profile);
+// Editing operations. Each fails with the refusal message, or succeeds when done.
+Status AddReactant(SpeciationProfile& profile);
+Status AddConstant(SpeciationProfile& profile);
+Status AddSolubilityProduct(SpeciationProfile& profile);
 
-// Removal runs in three steps, as the window does it: the Begin… check (a
-// refusal message, or nothing: the window then shows the panel text and waits
-// for a click), the question for the clicked table row (a warning when the row
+// Removal runs in three steps, as the window does it: the Begin… check (fails
+// with a refusal message, or succeeds: the window then shows the panel text and
+// waits for a click), the question for the clicked table row (a warning when the row
 // is the header or no item; else the Yes/No question), and the removal itself
 // once the user said Yes.
 inline constexpr std::string_view kRemoveReactantPanel = "Click on reactant to remove";
 inline constexpr std::string_view kRemoveConstantPanel = "Click on constant to remove";
 inline constexpr std::string_view kRemoveSolidPanel = "Click on S.P. to remove";
 
-std::optional<Message> BeginRemoveReactant(const SpeciationProfile& profile);
+Status BeginRemoveReactant(const SpeciationProfile& profile);
 Message RemoveReactantQuestion(const SpeciationProfile& profile, int row);
 //! Removes the reactant of table row `row` (1..n−1); false when the row holds none.
 bool RemoveReactant(SpeciationProfile& profile, int row);
 
-std::optional<Message> BeginRemoveConstant(const SpeciationProfile& profile);
+Status BeginRemoveConstant(const SpeciationProfile& profile);
 Message RemoveConstantQuestion(const SpeciationProfile& profile, int row);
 bool RemoveConstant(SpeciationProfile& profile, int row);
 
-std::optional<Message> BeginRemoveSolubilityProduct(const SpeciationProfile& profile);
+Status BeginRemoveSolubilityProduct(const SpeciationProfile& profile);
 Message RemoveSolubilityProductQuestion(const SpeciationProfile& profile, int row);
 bool RemoveSolubilityProduct(SpeciationProfile& profile, int row);
 

@@ -20,8 +20,8 @@ bool prepare(SpeciationProfile& profile, SweepOutcome& outcome, LgSource lg)
         outcome.messages.push_back(Warning(parsed.error()));
         return false;
     }
-    if (auto warning = BuildSpeciesNames(profile))
-        outcome.messages.push_back(*warning);
+    if (const Status names = BuildSpeciesNames(profile); !names)
+        outcome.messages.push_back(names.message());
     if (profile.constantCount < 1) {
         outcome.messages.push_back(Warning("You MUST have some constants to calculate with!"));
         return false;

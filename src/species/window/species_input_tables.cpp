@@ -278,12 +278,12 @@ void TSpMain::pageChanged()
 
 // ---------------------------------------------------------------- adding and removing rows
 
-void TSpMain::addRow(InputTable table, std::optional<veltrane::Message> (*add)(SpeciationProfile&))
+void TSpMain::addRow(InputTable table, veltrane::Status (*add)(SpeciationProfile&))
 {
     if (!readTable(table))
         return;
-    if (auto refused = add(m_profile)) {
-        ShowModelMessage(*refused);
+    if (const veltrane::Status added = add(m_profile); !added) {
+        ShowModelMessage(added.message());
         return;
     }
     if (table == InputTable::Reactants) {
@@ -310,12 +310,12 @@ void TSpMain::AddSPClick()
 }
 
 void TSpMain::beginRemoving(
-    Waiting waiting, std::optional<veltrane::Message> (*begin)(const SpeciationProfile&), std::string_view panel)
+    Waiting waiting, veltrane::Status (*begin)(const SpeciationProfile&), std::string_view panel)
 {
     if (!readTable(waitingTable(waiting)))
         return;
-    if (auto refused = begin(m_profile)) {
-        ShowModelMessage(*refused);
+    if (const veltrane::Status begun = begin(m_profile); !begun) {
+        ShowModelMessage(begun.message());
         return;
     }
     m_waiting = waiting;

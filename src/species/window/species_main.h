@@ -151,10 +151,9 @@ private:
     QTableWidget* tableGrid(InputTable table) const;
     static InputTable waitingTable(Waiting waiting);
     //! Reads `table` back, then adds a row with `add` (its message when refused).
-    void addRow(InputTable table, std::optional<veltrane::Message> (*add)(SpeciationProfile&));
+    void addRow(InputTable table, veltrane::Status (*add)(SpeciationProfile&));
     //! Reads the table back, then waits for a click on the row to remove, with `panel` shown.
-    void beginRemoving(
-        Waiting waiting, std::optional<veltrane::Message> (*begin)(const SpeciationProfile&), std::string_view panel);
+    void beginRemoving(Waiting waiting, veltrane::Status (*begin)(const SpeciationProfile&), std::string_view panel);
     void finishWaiting(int row);
     void pageChanged();
     void pointsChosen(int points);
