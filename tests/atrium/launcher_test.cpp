@@ -152,7 +152,7 @@ TEST_F(Launcher, AMissingProgramGivesAMessageNamingItAndThePathTriedAndNothingEl
     trigger("BrennaBtn");
     EXPECT_TRUE(m_starter.starts.empty());
     ASSERT_EQ(m_messages.messages().size(), 1u);
-    const window::Message shown = m_messages.last();
+    const window::BoxMessage shown = m_messages.last();
     EXPECT_EQ(shown.icon, window::MessageIcon::Error);
     EXPECT_EQ(shown.caption, "Veltrane");
     EXPECT_EQ(shown.text,

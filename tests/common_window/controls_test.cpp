@@ -75,7 +75,7 @@ TEST(Messages, RecorderKeepsMessagesAndAnswersQuestions)
     EXPECT_TRUE(AskYesNo("Question", "Again?")); // default answer
     ASSERT_EQ(recorder.messages().size(), 4u);
     EXPECT_EQ(
-        recorder.messages()[0], (Message { MessageIcon::Warning, "ATTENTION!", "Temperature out of range", false }));
+        recorder.messages()[0], (BoxMessage { MessageIcon::Warning, "ATTENTION!", "Temperature out of range", false }));
     EXPECT_EQ(recorder.messages()[1].icon, MessageIcon::Information);
     EXPECT_TRUE(recorder.messages()[2].question);
     {

@@ -128,7 +128,7 @@ TEST_F(Saving, SaveTableToFileAndClipboard)
     EXPECT_EQ(m_dialogs.fileDialogs()[0].filter, "Text files (*.txt)|*.txt");
     EXPECT_EQ(m_dialogs.fileDialogs()[0].defaultSuffix, "txt");
     EXPECT_EQ(m_messages.last(),
-        (Message { MessageIcon::Information, "It was saved...",
+        (BoxMessage { MessageIcon::Information, "It was saved...",
             "Data was saved in " + path("table.txt") + "\r\nand in clipboard.", false }));
     // afterwards the dialogs are set back for pictures
     EXPECT_EQ(m_session.options().question(), "Where would you like to save graphic?");
@@ -158,7 +158,7 @@ TEST_F(Saving, CancelledFileDialogStillEndsWithTheBox)
     m_dialogs.setSavingOptions(true, false);
     m_dialogs.queueFileName("");
     m_session.saveTable(*m_grid, "H");
-    EXPECT_EQ(m_messages.last(), (Message { MessageIcon::Information, "It was saved...", "", false }));
+    EXPECT_EQ(m_messages.last(), (BoxMessage { MessageIcon::Information, "It was saved...", "", false }));
     m_dialogs.queueFileName("");
     m_session.SaveChartPicture(m_chart, true, true, &m_session.options().saveDialog());
     EXPECT_EQ(m_dialogs.fileDialogs().back().title, "Saving graphic...");
@@ -222,7 +222,7 @@ TEST_F(Saving, SaveGraphAsBitmapAndWithNothingChosen)
 
     m_dialogs.setSavingOptions(false, false);
     m_session.saveGraph(m_chart);
-    EXPECT_EQ(m_messages.last(), (Message { MessageIcon::Information, "It was saved", "", false }));
+    EXPECT_EQ(m_messages.last(), (BoxMessage { MessageIcon::Information, "It was saved", "", false }));
 }
 
 TEST_F(Saving, FailedWriteNamesTheFileAndKeepsTheOldOne)

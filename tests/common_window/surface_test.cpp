@@ -263,7 +263,7 @@ TEST_F(Surface, LogScalingNeedsPositiveRanges)
     SetGraph3DRanges(5, 5, 5, graph(), 0, 0, 22, 18, 11, -9);
     child<QRadioButton>(window(), "rb_xAuto")->click();
     xLog->click();
-    EXPECT_EQ(m_messages.last(), (Message { MessageIcon::Error, "Invalid option", "Error", false }));
+    EXPECT_EQ(m_messages.last(), (BoxMessage { MessageIcon::Error, "Invalid option", "Error", false }));
     EXPECT_TRUE(child<QRadioButton>(window(), "rb_xAuto")->isChecked());
     EXPECT_EQ(graph().axes[0].scaleMode, 2);
 
@@ -342,7 +342,7 @@ TEST_F(Surface, CopyWritesTheBitmapAndPrintUsesSixtyPercent)
     EXPECT_GT(nonWhitePixels(saved), 20000);
     EXPECT_EQ(dialogs.fileDialogs().back().title, "Open a file to save data");
     EXPECT_EQ(m_messages.last(),
-        (Message {
+        (BoxMessage {
             MessageIcon::Application, "It was saved", "Graph was saved in " + file + "\r\nand in Clipboard", false }));
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(369, 393));
 
@@ -351,7 +351,8 @@ TEST_F(Surface, CopyWritesTheBitmapAndPrintUsesSixtyPercent)
     QFile pdf(dialogs.printedFiles().front());
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
-    EXPECT_EQ(m_messages.last(), (Message { MessageIcon::Application, "It was printed", "Graph was printed", false }));
+    EXPECT_EQ(
+        m_messages.last(), (BoxMessage { MessageIcon::Application, "It was printed", "Graph was printed", false }));
 
     dialogs.queueFileName(""); // cancelled: nothing more
     const auto before = m_messages.messages().size();

@@ -107,7 +107,7 @@ TEST_F(Program, HelpMenuAndAbout)
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(m_window.findChild<QAction*>("HelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
     about->trigger();
-    EXPECT_EQ(m_messages.last(), (Message { MessageIcon::Application, "About", "Demo\r\nVeltrane", false }));
+    EXPECT_EQ(m_messages.last(), (BoxMessage { MessageIcon::Application, "About", "Demo\r\nVeltrane", false }));
 }
 
 TEST_F(Program, MissingHelpPageOrDataFileIsNamed)

@@ -13,7 +13,7 @@ QWidget* activeParent()
 
 class BoxService : public MessageService {
 public:
-    void show(const Message& message) override
+    void show(const BoxMessage& message) override
     {
         QMessageBox box(activeParent());
         box.setWindowTitle(message.caption);
@@ -46,7 +46,7 @@ public:
         box.exec();
     }
 
-    bool ask(const Message& message) override
+    bool ask(const BoxMessage& message) override
     {
         QMessageBox box(activeParent());
         box.setWindowTitle(message.caption);
@@ -56,7 +56,7 @@ public:
         return box.exec() == QMessageBox::Yes;
     }
 
-    SaveChoice askSave(const Message& message) override
+    SaveChoice askSave(const BoxMessage& message) override
     {
         QMessageBox box(activeParent());
         box.setWindowTitle(message.caption);
@@ -76,19 +76,19 @@ MessageService* g_installed = nullptr;
 
 void post(MessageIcon icon, const QString& caption, const QString& text)
 {
-    Messages().show(Message { icon, caption, text, false });
+    Messages().show(BoxMessage { icon, caption, text, false });
 }
 
 } // namespace
 
-SaveChoice MessageService::askSave(const Message& message)
+SaveChoice MessageService::askSave(const BoxMessage& message)
 {
     return ask(message) ? SaveChoice::Save : SaveChoice::Discard;
 }
 
 SaveChoice AskSaveChanges(const QString& caption, const QString& text)
 {
-    return Messages().askSave(Message { MessageIcon::Question, caption, text, true });
+    return Messages().askSave(BoxMessage { MessageIcon::Question, caption, text, true });
 }
 
 MessageService& Messages()
@@ -125,7 +125,7 @@ void ShowPlain(const QString& caption, const QString& text)
 
 bool AskYesNo(const QString& caption, const QString& text)
 {
-    return Messages().ask(Message { MessageIcon::Question, caption, text, true });
+    return Messages().ask(BoxMessage { MessageIcon::Question, caption, text, true });
 }
 
 bool ShowModelMessage(const veltrane::Message& message)
@@ -177,12 +177,12 @@ MessageRecorder::~MessageRecorder()
     InstallMessageService(m_previous);
 }
 
-void MessageRecorder::show(const Message& message)
+void MessageRecorder::show(const BoxMessage& message)
 {
     m_messages.push_back(message);
 }
 
-bool MessageRecorder::ask(const Message& message)
+bool MessageRecorder::ask(const BoxMessage& message)
 {
     m_messages.push_back(message);
     if (m_answers.empty())
@@ -192,7 +192,7 @@ bool MessageRecorder::ask(const Message& message)
     return answer;
 }
 
-SaveChoice MessageRecorder::askSave(const Message& message)
+SaveChoice MessageRecorder::askSave(const BoxMessage& message)
 {
     m_saveQuestions.push_back(message);
     if (m_saveChoices.empty())
@@ -202,9 +202,9 @@ SaveChoice MessageRecorder::askSave(const Message& message)
     return choice;
 }
 
-Message MessageRecorder::last() const
+BoxMessage MessageRecorder::last() const
 {
-    return m_messages.empty() ? Message {} : m_messages.back();
+    return m_messages.empty() ? BoxMessage {} : m_messages.back();
 }
 
 } // namespace veltrane::window

@@ -15,12 +15,14 @@ namespace veltrane::window {
 
 enum class MessageIcon { None, Information, Warning, Error, Question, Application };
 
-struct Message {
+//! A box as the service shows it, or a question as it asks it (a model's
+//! veltrane::Message becomes one through ShowModelMessage).
+struct BoxMessage {
     MessageIcon icon = MessageIcon::None;
     QString caption;
     QString text;
     bool question = false;
-    bool operator==(const Message&) const = default;
+    bool operator==(const BoxMessage&) const = default;
 };
 
 //! The answers to "Save the changes …?" before unsaved work would be discarded.
@@ -30,11 +32,11 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     //! Shows a box and waits until it is closed.
-    virtual void show(const Message& message) = 0;
+    virtual void show(const BoxMessage& message) = 0;
     //! Asks a yes/no question; true for "Yes".
-    virtual bool ask(const Message& message) = 0;
+    virtual bool ask(const BoxMessage& message) = 0;
     //! Asks whether to save changes first: Save, Don't Save or Cancel.
-    virtual SaveChoice askSave(const Message& message);
+    virtual SaveChoice askSave(const BoxMessage& message);
 };
 
 //! The service in use: the installed one, else the one that shows boxes.
@@ -72,26 +74,26 @@ public:
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
-    void show(const Message& message) override;
-    bool ask(const Message& message) override;
+    void show(const BoxMessage& message) override;
+    bool ask(const BoxMessage& message) override;
     //! Kept apart from messages(): answered from queued save choices, else "Don't Save".
-    SaveChoice askSave(const Message& message) override;
+    SaveChoice askSave(const BoxMessage& message) override;
 
-    const std::vector<Message>& messages() const { return m_messages; }
+    const std::vector<BoxMessage>& messages() const { return m_messages; }
     //! The save questions asked so far.
-    const std::vector<Message>& saveQuestions() const { return m_saveQuestions; }
+    const std::vector<BoxMessage>& saveQuestions() const { return m_saveQuestions; }
     void queueSaveChoice(SaveChoice choice) { m_saveChoices.push_back(choice); }
     //! The last message; an empty one when none was shown.
-    Message last() const;
+    BoxMessage last() const;
     void clear() { m_messages.clear(); }
     void queueAnswer(bool yes) { m_answers.push_back(yes); }
     void setDefaultAnswer(bool yes) { m_defaultAnswer = yes; }
 
 private:
-    std::vector<Message> m_messages;
+    std::vector<BoxMessage> m_messages;
     std::deque<bool> m_answers;
     bool m_defaultAnswer = true;
-    std::vector<Message> m_saveQuestions;
+    std::vector<BoxMessage> m_saveQuestions;
     std::deque<SaveChoice> m_saveChoices;
     MessageService* m_previous = nullptr;
 };
