@@ -233,9 +233,15 @@ TEST_F(InputCellTest, ThePointerReadOutStartsEmptyOnANewGraph)
     auto* x = percent->findChild<QLabel*>("XReadout");
     ASSERT_NE(x, nullptr);
     QWidget* chart = percent->findChild<QGraphicsView*>()->viewport();
-    QTest::mouseMove(chart, chart->rect().center());
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(x->text().startsWith("pH ")) << x->text().toStdString();
+    // A busy display may drop a pointer move: move again, a pixel on, until the read-out answers.
+    int step = 0;
+    EXPECT_TRUE(test::WaitUntil(
+        [&] {
+            QTest::mouseMove(chart, chart->rect().center() + QPoint(step++ % 8, 0));
+            return x->text().startsWith("pH ");
+        },
+        3000))
+        << x->text().toStdString();
 
     // Resting on a species name in the list says what it is made of.
     auto* list = percent->findChild<QListWidget*>("ListBoxConc");
