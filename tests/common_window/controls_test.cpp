@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <clocale>
@@ -229,6 +232,29 @@ TEST(StringGrid, CtrlCCopiesTheSelectedBlock)
     EXPECT_EQ(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
     EXPECT_NE(grid->findChild<QAction*>("CopyCells"), nullptr);
     delete grid;
+}
+
+TEST(ClippingCheck, NamesWhatIsCutAndOnlyThat)
+{
+    QWidget top;
+    top.resize(400, 200);
+    auto* fits = new QPushButton("XY", &top);
+    fits->setObjectName("fits");
+    fits->setGeometry(0, 0, 40, 30); // narrower than the style's minimum, yet the text fits
+    auto* cut = new QPushButton("Save all as an RTF document", &top);
+    cut->setObjectName("cut");
+    cut->setGeometry(0, 40, 60, 30);
+    auto* label = new QLabel("Temperature range\nfrom 0 to 100 degrees Celsius", &top);
+    label->setObjectName("twoLines");
+    label->setGeometry(0, 80, 120, 40); // the second line is the longer one
+    auto* box = new QGroupBox("Concentration of the background electrolyte", &top);
+    box->setObjectName("box");
+    box->setGeometry(0, 130, 80, 60);
+    top.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&top));
+    EXPECT_EQ(test::ClippedTexts(top).join("; ").toStdString(),
+        "twoLines: Temperature range\nfrom 0 to 100 degrees Celsius; cut: Save all as an RTF document; "
+        "box: Concentration of the background electrolyte");
 }
 
 TEST(StringGrid, CellsByColumnAndRowWithAFixedRow)

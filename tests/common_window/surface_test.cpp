@@ -18,6 +18,7 @@
 #include "common/window/graph3d_panel.h"
 #include "common/window/messages.h"
 #include "common/window/user_dialogs.h"
+#include "support/window_driver.h"
 
 namespace veltrane::window {
 namespace {
@@ -66,6 +67,11 @@ protected:
     MessageRecorder m_messages;
     SurfaceDemoWindow m_demo;
 };
+
+TEST_F(Surface, NoTextOfTheWindowIsCut)
+{
+    test::ExpectNothingClipped(window(), "3D window");
+}
 
 TEST_F(Surface, DemoOwnerBuildsTheGridOfItsRanges)
 {

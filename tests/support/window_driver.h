@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -199,10 +200,23 @@ inline QStringList ClippedTexts(QWidget& top)
     for (QAbstractButton* button : top.findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->text().isEmpty())
             continue;
-        if ((qobject_cast<QPushButton*>(button) || qobject_cast<QRadioButton*>(button)
-                || qobject_cast<QCheckBox*>(button) || qobject_cast<QToolButton*>(button))
-            && button->width() < button->sizeHint().width())
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            // A push button's size hint holds a minimum width of the style's
+            // own; what the text needs is the room of the button's contents.
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = push->text();
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            const QRect room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+            const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+            if (DrawnTextWidth(push->fontMetrics(), push->text()) + icon > room.width())
+                clipped << name(*button, button->text());
+        } else if ((qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)
+                       || qobject_cast<QToolButton*>(button))
+            && button->width() < button->sizeHint().width()) {
             clipped << name(*button, button->text());
+        }
     }
     for (QGroupBox* box : top.findChildren<QGroupBox*>()) {
         if (!box->isVisible() || box->title().isEmpty())
